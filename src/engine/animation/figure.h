@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/graphic.h"
+#include "engine/render/sprite.h"
+
+namespace bw {
+
+// One sprite of a figure.
+struct FigurePiece {
+  const Sprite* sprite = nullptr;
+  Color color;
+  bool visible = true;
+  bool mirrored = false;  // about the middle of the figure's box
+};
+
+// A drawing made of pieces on a skeleton, with keyframed animation states. Skeleton, pieces and states come
+// from assets/data/figures/<name>.toml. It is centred on its object, and sorted as one graphic.
+class Figure : public Graphic {
+ public:
+  explicit Figure(std::string_view name);
+
+  const std::string& Name() const;
+
+  // Back to front, as listed in the file.
+  std::span<FigurePiece> Pieces();
+  std::span<const FigurePiece> Pieces() const;
+
+  // A state marked `While` plays as long as its bool is set; one marked `On` plays once for its trigger.
+  // Otherwise the figure is "Idle". States blend into one another, and loops start at a random point.
+  bool GetBool(std::string_view name) const;
+  void SetBool(std::string_view name, bool value);
+  void SetTrigger(std::string_view name);
+  void Play(std::string_view state);
+  const std::string& State() const;
+  // Holds the present pose for good.
+  void Freeze();
+
+  void Draw(Painter& painter) const override;
+};
+
+}  // namespace bw

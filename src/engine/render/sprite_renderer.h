@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/graphic.h"
+#include "engine/render/sprite.h"
+
+namespace bw {
+
+// Draws one sprite, centred on its object, at kArtUnitsPerWorldUnit.
+class SpriteRenderer : public Graphic {
+ public:
+  explicit SpriteRenderer(const Sprite* sprite = nullptr, int sortingOrder = 0,
+                          SortingLayer layer = SortingLayer::Default);
+
+  const Sprite* GetSprite() const { return _sprite; }
+  void SetSprite(const Sprite* sprite) { _sprite = sprite; }
+
+  // Lets a repeating texture drift, in widths of the sprite per second of game time.
+  void SetScrollSpeed(Vec2 speed) { _scrollSpeed = speed; }
+
+  void Draw(Painter& painter) const override;
+
+ private:
+  const Sprite* _sprite;
+  Vec2 _scrollSpeed{0};
+};
+
+}  // namespace bw

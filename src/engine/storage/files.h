@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace bw {
+
+// Where things are kept. The engine sets these when it starts.
+class Folders {
+ public:
+  // The baked assets, found relative to the executable.
+  static const std::filesystem::path& Assets();
+  // Saves, reports and screenshots.
+  static const std::filesystem::path& UserData();
+  // The settings file.
+  static const std::filesystem::path& Config();
+};
+
+// Throws when the file cannot be read, is no regular file, or is larger than `maxBytes`.
+std::string ReadFile(const std::filesystem::path& path, std::size_t maxBytes = 64 << 20);
+
+// Writes a temporary file, syncs it and renames it, so that `path` holds either its old bytes or all of the new
+// ones, whatever happens meanwhile. Makes the folder if need be. Throws on failure.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace bw

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace bw {
+
+// The root of a tree of widgets, kCanvasSize large. Everything below it is drawn in the order of the tree.
+class Canvas : public Widget {
+ public:
+  enum class Space {
+    Screen,  // over the finished picture of the world; takes pointer input
+    World,   // among the world's graphics by its own sorting, and scaled so that kUnitsPerCell span a cell
+  };
+
+  // About the size of a world unit on the screen canvas at the usual zoom.
+  static constexpr float kUnitsPerCell = 128;
+
+  explicit Canvas(Space space = Space::Screen) : Widget(Free(kCanvasSize)), _space(space) {}
+
+  Space GetSpace() const { return _space; }
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  Space _space;
+};
+
+// Where an object of the world or of the interface appears on the screen canvas.
+Vec2 CanvasPosition(const SceneObject& object);
+// Moves an object of the world or of the interface so that it appears there.
+void SetCanvasPosition(SceneObject& object, Vec2 position);
+
+}  // namespace bw
