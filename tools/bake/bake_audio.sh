@@ -15,10 +15,12 @@
 #
 #   START[,START...]  PEAK_DB  SECONDS  WAVE  PITCH  SOX EFFECTS...
 #
-# WAVE and PITCH are those of sox's synth effect: "sine 300/80" glides down, and noise takes "-" for a pitch.
+# WAVE and PITCH are those of sox's synth effect: "sine 300-80" glides down, and noise takes "-" for a pitch.
+# Avoid its other glide, "300/80": going down, that turns every wave but the sine into a flat line.
 set -euo pipefail
 shopt -s inherit_errexit
 export LC_ALL=C
+export OMP_NUM_THREADS=1 # the build already runs clips side by side
 unset SOX_OPTS
 
 readonly SOUND_FONT=${BRINDLEWICK_SOUND_FONT:-/usr/share/sounds/sf3/MuseScore_General_Lite.sf3}
