@@ -29,10 +29,11 @@ if(BRINDLEWICK_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Gives `target` every source file below the given folders, and the standard headers precompiled.
+# Gives `target` every source file below the given folders but a main.cpp, and the standard headers precompiled.
 function(brindlewick_sources target)
   list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   target_sources(${target} PRIVATE ${sources})
   target_precompile_headers(${target} PRIVATE
     <algorithm> <array> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>

@@ -11,8 +11,8 @@ namespace bw {
 
 // Left and right modifiers are one key, and so are Return and the keypad's Enter.
 BW_ENUM(Key, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Digit1, Digit2,
-        Digit3, Digit4, Digit5, Digit6, Left, Up, Right, Down, Space, Enter, Escape, Tab, Backspace, BackQuote,
-        Control, Alt, Shift)
+        Digit3, Digit4, Digit5, Digit6, Left, Up, Right, Down, Space, Enter, Escape, Tab, Backspace,
+        BackQuote, Control, Alt, Shift)
 BW_ENUM(MouseButton, Left, Right)
 
 enum class TouchPhase { Began, Held, Ended };
@@ -35,6 +35,7 @@ class Input {
   // Hides this frame's press from whoever asks later, so that one press does one thing.
   static void Consume(Key key);
   static const std::string& TypedText();
+  static bool AnyKeyOrText();
 
   static bool Pressed(MouseButton button);
   static bool Held(MouseButton button);

@@ -17,6 +17,9 @@ class Canvas : public Widget {
 
   explicit Canvas(Space space = Space::Screen) : Widget(Free(kCanvasSize)), _space(space) {}
 
+  // In the order of their creation; some may have been destroyed since.
+  static const std::vector<Ref<Canvas>>& All();
+
   Space GetSpace() const { return _space; }
 
  protected:

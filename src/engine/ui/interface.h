@@ -22,6 +22,11 @@ class Interface {
   // For the engine: before the scene's frame, and before drawing.
   static void DispatchInput();
   static void UpdateLayout();
+
+ private:
+  static Widget* HitTest(Widget& widget, Vec2 pointInParent);
+  static void DispatchPointer();
+  static void DispatchKeys();
 };
 
 }  // namespace bw

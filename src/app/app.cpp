@@ -1,0 +1,21 @@
+#include "app/app.h"
+
+#include "core/game_control.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/control.h"
+
+namespace bw {
+
+EngineOptions DefaultEngineOptions() {
+  return {.title = "Brindlewick", .folderName = "brindlewick", .icon = "app/icon"};
+}
+
+void StartApp(bool simulateMobile) {
+  GameControl::Instance() = {.SimulateMobile = simulateMobile};
+  Control::SetFocusSprite(Sprites::Get("ui/focus"));
+  Scene::Register(BuildMenuScene);
+  Scene::Register(BuildGameScene);
+  Scene::Load(kMenuScene);
+}
+
+}  // namespace bw

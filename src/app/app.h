@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace bw {
+
+class SceneObject;
+
+// The engine's options for this game, to which a test or a tool adds its own.
+EngineOptions DefaultEngineOptions();
+
+// Registers the two scenes with a new engine, makes what outlives them, and asks for the menu.
+void StartApp(bool simulateMobile = false);
+
+// What the scenes are made of.
+void BuildMenuScene(SceneObject& root);
+void BuildGameScene(SceneObject& root);
+
+}  // namespace bw

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <any>
+#include <typeinfo>
+
+#include "engine/ui/text.h"
+
+namespace bw {
+
+// A model that announces each change of its named properties.
+class IPropertyChangeNotifier {
+ public:
+  virtual ~IPropertyChangeNotifier() = default;
+
+  // The property's name and its new value, whose type must be exactly the one its bindings expect.
+  Event<std::string_view, const std::any&> PropertyChanged;
+};
+
+// Shows one property of a model. It pulses the Scaler on its object, if there is one, with every value.
+// It keeps listening while it is hidden.
+class DataBinding : public Component {
+ public:
+  explicit DataBinding(std::string propertyName) : _propertyName(std::move(propertyName)) {}
+
+  // Values arrive when the model next reports them. Null unbinds.
+  template <typename Model>
+  void SetSource(Model* source) {
+    Bind(source, source);
+  }
+  void SetSource(std::nullptr_t) { Bind(nullptr, nullptr); }
+
+  // Points every binding on and below `parent` at the model.
+  template <typename Model>
+  static void SetSourceInChildren(const SceneObject& parent, Model* source) {
+    if (!source) return;
+    for (DataBinding* binding : parent.GetAllInChildren<DataBinding>()) binding->SetSource(source);
+  }
+
+  // A text that flashes and pulses with every value. It is given a Fader and a Scaler if it has none.
+  void SetCompanionText(Text& text, Color flashColor = kRed);
+
+ protected:
+  // False when the value has the wrong type.
+  virtual bool Show(const std::any& value) = 0;
+  virtual const std::type_info& ExpectedType() const = 0;
+
+ private:
+  void Bind(const Trackable* model, IPropertyChangeNotifier* notifier);
+  void OnSourcePropertyChanged(std::string_view propertyName, const std::any& value);
+  void FlashCompanion();
+
+  std::string _propertyName;
+  Ref<const Trackable> _source;
+  Subscription _subscription;
+  Text* _companionText = nullptr;
+  Color _flashColor = kRed;
+};
+
+// A binding for values of one type.
+template <typename T>
+class DataBindingOf : public DataBinding {
+ public:
+  using DataBinding::DataBinding;
+
+  virtual void SetTargetValue(const T& value) = 0;
+
+ private:
+  bool Show(const std::any& value) final {
+    const T* typed = std::any_cast<T>(&value);
+    if (typed) SetTargetValue(*typed);
+    return typed != nullptr;
+  }
+  const std::type_info& ExpectedType() const final { return typeid(T); }
+};
+
+// Shows an int or a string, never as mark-up, in the Text on its object.
+class TextBinding : public DataBinding {
+ public:
+  explicit TextBinding(std::string propertyName, bool textIsLocKey = false)
+      : DataBinding(std::move(propertyName)), _textIsLocKey(textIsLocKey) {}
+
+ private:
+  bool Show(const std::any& value) override;
+  const std::type_info& ExpectedType() const override { return typeid(std::string); }
+
+  bool _textIsLocKey;
+};
+
+// Shows a sprite in the Image on its object.
+class ImageBinding : public DataBindingOf<const Sprite*> {
+ public:
+  using DataBindingOf::DataBindingOf;
+
+  void SetTargetValue(const Sprite* const& sprite) override;
+};
+
+// Shows an int on the Slider on its object.
+class SliderBinding : public DataBindingOf<int> {
+ public:
+  using DataBindingOf::DataBindingOf;
+
+  void SetTargetValue(const int& value) override;
+};
+
+}  // namespace bw

@@ -1,0 +1,131 @@
+#include "ui_kit/message_box.h"
+
+#include "core/audio/sound_effects_controller.h"
+#include "engine/base/time.h"
+#include "engine/text/localization.h"
+#include "ui_kit/fader.h"
+#include "ui_kit/scaler.h"
+#include "ui_kit/theme.h"
+
+namespace bw {
+namespace {
+
+constexpr float kFadeTime = 0.25F;
+constexpr float kWidth = 640;
+
+}  // namespace
+
+void MessageBox::Show(MessageBoxInfo info) {
+  if (info.buttonText.empty()) info.buttonText = {Localize("Continue")};
+  _instance->Enqueue(std::move(info));
+}
+
+void MessageBox::ShowPassive(std::string title, std::string message, const Sprite* icon) {
+  _instance->Enqueue({.title = std::move(title), .message = std::move(message), .icon = icon});
+}
+
+void MessageBox::Close() {
+  // Taken out first: whoever hears of the closing may put up a message with callbacks of its own.
+  const auto closedCallback = std::exchange(_instance->_currentInfo.closedCallback, nullptr);
+  _instance->SetVisible(false);
+  Closed.Raise();
+  if (closedCallback) closedCallback();
+}
+
+bool MessageBox::IsOpenAndBlocking() {
+  return _instance && _instance->Visible() && !Current().buttonText.empty();
+}
+
+bool MessageBox::IsOpenAndPassive() {
+  return _instance && _instance->Visible() && Current().buttonText.empty();
+}
+
+const std::string& MessageBox::EnteredName() { return _instance->_inputField->GetText(); }
+
+void MessageBox::OnCreate() {
+  _instance = this;
+  _clickBlocker = &kit::ClickBlocker(*this);
+  _content = &kit::Panel(*this, At(Anchor::Center, {kWidth, kFit}));
+  _content->Object().Add<Scaler>(ScalerSettings{.maxScale = 1.04F, .pulseDuration = 0.4F});
+  _titleText = &kit::Ribbon(*_content, "", At(Anchor::Top, {kWidth - 100, 0}, {0, 22}));
+
+  Widget& body = kit::Row(*_content, Sized(kFill, kFit), 18);
+  _iconImage = &body.Add<Image>("Icon");
+  _messageText = &kit::Label(body, "", kit::Body());
+
+  _inputField = &_content->Add<InputField>("Name", Sprites::Get("ui/field"), kit::Body(26), kMaxNameLength,
+                                           Sized(420, 56));
+  _inputField->Submitted.Subscribe(this, [this] { OnButtonClicked(0); });
+
+  _buttonRow = &kit::Row(*_content, Sized(kFill, kFit), 14);
+  for (int i = 0; i < std::ssize(_buttons); ++i) {
+    _buttons[i] = i == 0 ? &kit::PrimaryButton(*_buttonRow, "") : &kit::PlainButton(*_buttonRow, "");
+    _buttons[i]->Object().SetName("Option " + std::to_string(i));
+    _buttons[i]->Clicked.Subscribe(this, [this, i] { OnButtonClicked(i); });
+  }
+
+  Object().Add<Fader>();
+  SetVisible(false);
+}
+
+void MessageBox::Enqueue(MessageBoxInfo info) {
+  _pendingMessages.push_back(std::move(info));
+  if (IsOpenAndPassive()) Close();
+  ShowTopMessageBox();
+}
+
+void MessageBox::ShowTopMessageBox() {
+  if (Visible() || _pendingMessages.empty()) return;
+  _currentInfo = std::move(_pendingMessages.front());
+  _pendingMessages.pop_front();
+  const MessageBoxInfo& info = _currentInfo;
+
+  SetVisible(true);
+  SoundEffectsController::Play(SoundType::OpenWindow);
+  _titleText->SetText(info.title);
+  _messageText->SetText(info.message);
+  _iconImage->SetSprite(info.icon ? info.icon : IconSkin::GetIcon(IconType::MessageBasic));
+  SetLook(!info.buttonText.empty());
+
+  for (std::size_t i = 0; i < _buttons.size(); ++i) {
+    const bool shown = i < info.buttonText.size() && !info.buttonText[i].empty();
+    _buttons[i]->SetVisible(shown);
+    if (!shown) continue;
+    _buttons[i]->SetFrame(Sized(info.buttonText.size() == 1 ? 240 : kFill, kit::kButtonSize.y));
+    kit::LabelOf(*_buttons[i]).SetText(info.buttonText[i]);
+    _buttons[i]->Focus();
+  }
+  _inputField->SetVisible(info.suggestedName.has_value());
+  if (info.suggestedName) {
+    _inputField->SetText(*info.suggestedName);
+    _inputField->Focus();
+  }
+
+  // A fade would never get going while time stands still.
+  if (Time::Scale() == 0) return;
+  Object().Get<Fader>()->Fade(FadeDirection::In, kFadeTime);
+  _content->Object().Get<Scaler>()->Pulse();
+}
+
+void MessageBox::SetLook(bool blocking) {
+  _clickBlocker->SetVisible(blocking);
+  _buttonRow->SetVisible(blocking);
+  _content->SetBlocksPointer(blocking);
+  _content->SetFrame(blocking ? At(Anchor::Center, {kWidth, kFit})
+                              : At(Anchor::BottomLeft, {kWidth, kFit}, {160, 6}));
+  _content->SetFlow(blocking ? InColumn(18, {36, 52, 36, 30}) : InColumn(0, {28, 36, 28, 20}));
+  _iconImage->SetFrame(blocking ? Sized(112, 112) : Sized(64, 64));
+  _messageText->SetStyle(kit::Body(blocking ? 22 : 19));
+}
+
+void MessageBox::OnButtonClicked(int index) {
+  SoundEffectsController::Play(SoundType::ButtonClick);
+  const auto optionCallback = std::exchange(_currentInfo.optionSelectedCallback, nullptr);
+  Close();
+  if (optionCallback) optionCallback(index);
+  OptionSelected.Raise(index);
+  ShowTopMessageBox();
+  Answered.Raise();
+}
+
+}  // namespace bw
