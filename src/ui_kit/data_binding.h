@@ -73,6 +73,19 @@ class DataBindingOf : public DataBinding {
   const std::type_info& ExpectedType() const final { return typeid(T); }
 };
 
+// Hands each value to a function, for a view that is a widget itself.
+template <typename T>
+class CallbackBinding : public DataBindingOf<T> {
+ public:
+  CallbackBinding(std::string propertyName, std::function<void(const T&)> show)
+      : DataBindingOf<T>(std::move(propertyName)), _show(std::move(show)) {}
+
+  void SetTargetValue(const T& value) override { _show(value); }
+
+ private:
+  std::function<void(const T&)> _show;
+};
+
 // Shows an int or a string, never as mark-up, in the Text on its object.
 class TextBinding : public DataBinding {
  public:

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/control.h"
+
+namespace bw {
+
+class SlidingPanel;
+
+// The button with which the hero enters the place on which they stand.
+class ActionBar : public Widget {
+ public:
+  ActionBar();
+
+  void SetText(std::string text);
+  Button& EnterButton() const { return *_enterButton; }
+  SlidingPanel& GetSlidingPanel() const { return *_slidingPanel; }
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  Button* _enterButton = nullptr;
+  SlidingPanel* _slidingPanel = nullptr;
+};
+
+}  // namespace bw

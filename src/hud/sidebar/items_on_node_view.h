@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+
+#include "engine/ui/widget.h"
+
+namespace bw {
+
+class LootHost;
+class LootView;
+class Node;
+
+// The first few items that lie on the hero's node, to be picked up with a click. Hidden when there are none.
+class ItemsOnNodeView : public Widget {
+ public:
+  ItemsOnNodeView() : Widget(Sized(kFill, kFit), InColumn(0)) {}
+
+  Node* TargetNode() const { return _targetNode; }
+  void SetTargetNode(Node* node);
+  void Refresh();
+  void ItemClicked(int index);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  static constexpr int kMaxItemsOnGround = 3;
+
+  std::vector<LootHost*> ItemHosts() const;
+
+  Ref<Node> _targetNode;
+  std::array<LootView*, kMaxItemsOnGround> _itemsOnNodeViews{};
+};
+
+}  // namespace bw

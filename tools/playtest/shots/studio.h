@@ -1,0 +1,38 @@
+#pragma once
+
+#include "playtest/driver.h"
+
+namespace bw {
+
+// Takes the pictures of one series, in a game of its own that starts in the menu scene.
+class Studio : public Driver {
+ public:
+  Studio(const DriverOptions& options, std::filesystem::path folder, std::string series)
+      : Driver(options), _folder(std::move(folder)), _series(std::move(series)) {}
+
+  // Writes "<series>_<name>.png".
+  void Shoot(std::string_view name) { Capture(_folder / (_series + "_" + std::string(name) + ".png")); }
+
+ private:
+  std::filesystem::path _folder;
+  std::string _series;
+};
+
+// Adds a series to the `shots` command. Each file of this folder declares its own:
+//
+//   const ShotSeries kShop("shop", [](Studio& studio) { studio.StartGame(); …; studio.Shoot("counter"); });
+struct ShotSeries {
+  using Script = void (*)(Studio&);
+
+  ShotSeries(std::string_view name, Script script) : name(name), script(script) { All().push_back(this); }
+
+  static std::vector<const ShotSeries*>& All() {
+    static std::vector<const ShotSeries*> all;
+    return all;
+  }
+
+  std::string_view name;
+  Script script;
+};
+
+}  // namespace bw
