@@ -1,0 +1,42 @@
+#pragma once
+
+#include "encounters/event_sequence.h"
+
+namespace bw {
+
+// A fight with the character that opened it: the entrance, and the choice between attack and flight.
+class CombatEvent : public EventSequence {
+ public:
+  static constexpr EventType kType = EventType::Combat;
+
+  CombatEvent() : EventSequence(kType) {}
+
+  void StartSequence(IActionable* source) override;
+  void DoSelectedAction() override { OnEnemyClicked(); }
+  void OnEnemyClicked();
+  void OnExitSignClicked() override;
+
+  // Gives the hero the best roll in the next attack, and the enemy a lower one.
+  bool ForcePlayerWin() const { return _forcePlayerWin; }
+  void SetForcePlayerWin(bool force) { _forcePlayerWin = force; }
+  // True again after every fight.
+  bool PlayerCanFlee() const { return _playerCanFlee; }
+  void SetPlayerCanFlee(bool canFlee) { _playerCanFlee = canFlee; }
+
+  // For the tutorial to point at.
+  Widget& AttackButton() const;
+  Widget& PlayerActionCallout() const;
+
+  Event<> RollStarted;
+  // The winner sets off to strike.
+  Event<> AttackStarted;
+  // Raised for every click, also one that is refused.
+  Event<> ExitSignClicked;
+  Event<> EnemyKilled;
+
+ private:
+  bool _forcePlayerWin = false;
+  bool _playerCanFlee = true;
+};
+
+}  // namespace bw
