@@ -4,6 +4,10 @@
 
 namespace bw {
 
+// Urgent actions run before all normal ones.
+inline constexpr int kNormalPriority = 0;
+inline constexpr int kUrgentPriority = 1;
+
 // Something that acts in a turn. Every implementer is also a Component. The game manager queues it, calls
 // DoAction, and starts the next action when this one has completed: exactly once, at once or later.
 class IActionable {
