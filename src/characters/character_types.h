@@ -10,5 +10,6 @@ BW_ENUM(CharacterType, All, Troll, Raider, Ghost_Pirate, Lava_Golem, Spirit, Sha
         Thunderstorm, Player, Boss)
 BW_ENUM(BossType, None, Dragon, SandWurm, SpiritStatue, Crab, ShadowKing, Demon)
 BW_ENUM(LifeStage, Child, Adult, Midlife, Elderly, Sage, Ancient)
+BW_ENUM(EquipmentSlot, Trait1, Trait2, Item1, Item2)
 
 }  // namespace bw
