@@ -1,0 +1,26 @@
+#pragma once
+
+#include "loot/callouts/callout.h"
+
+namespace bw {
+
+// The layer of a canvas in which callouts float: there is one over the HUD and one in the world. It also
+// carries loot to the hero.
+class CalloutHost : public Widget {
+ public:
+  CalloutHost() : Widget(Overlay()) {}
+
+  // The caller makes the callout grow, and destroys its object.
+  Callout& Add(const LootPtr& loot);
+  Callout& Add(StatBonusType type, std::string text);
+  Callout& Add(const Sprite* icon, std::string text);
+
+  // Shows the loot at `source`, or else at the hero, flies it to its slot on the HUD and only then gives it.
+  // The routine includes any choice between traits. A pack stands for the first loot in it.
+  RoutineHandle GiveToPlayer(LootPtr loot, const SceneObject* source = nullptr);
+
+ private:
+  Routine Deliver(LootPtr loot, Ref<const SceneObject> source);
+};
+
+}  // namespace bw
