@@ -8,8 +8,16 @@
 #include <string_view>
 
 #include "engine/base/time.h"
+#include "engine/render/bitmap.h"
 
 namespace bw {
+
+class DrawList;
+class Renderer;
+class Scene;
+class SoundDevice;
+class Window;
+struct Picture;
 
 inline constexpr bool kDevelopmentBuild = BRINDLEWICK_DEVELOPMENT;
 
@@ -49,11 +57,14 @@ class Engine {
   void Run();
   // Runs one frame of that length: input, the interface, the scene and, in a window, the picture.
   void Frame(float seconds = kFrameTime);
-  void Quit();
-  bool IsQuitting() const;
+  void Quit() { _quitting = true; }
+  bool IsQuitting() const { return _quitting; }
 
   // Draws the scene as it stands into a PNG file. False when that fails or there is nothing to draw with.
   bool Capture(const std::filesystem::path& file);
+  std::optional<Bitmap> Capture();
+  // Does all the work of drawing but the graphics card's, so it works headless too.
+  const Picture& BuildPicture();
   void Resize(int width, int height);
 
   // 0 when the screen does not say.
@@ -63,6 +74,17 @@ class Engine {
   // Hands a web link to the desktop; anything else is refused.
   bool OpenLink(std::string_view url);
   void SetClipboard(std::string_view text);
+
+  // For Audio and MusicSource.
+  SoundDevice& Sound() { return *_sound; }
+
+ private:
+  std::unique_ptr<Window> _window;
+  std::unique_ptr<Renderer> _renderer;
+  std::unique_ptr<DrawList> _drawList;
+  std::unique_ptr<SoundDevice> _sound;
+  std::unique_ptr<Scene> _scene;
+  bool _quitting = false;
 };
 
 }  // namespace bw

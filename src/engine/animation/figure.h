@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/animation/animator.h"
 #include "engine/render/graphic.h"
 #include "engine/render/sprite.h"
 
@@ -21,23 +22,31 @@ class Figure : public Graphic {
  public:
   explicit Figure(std::string_view name);
 
-  const std::string& Name() const;
+  const std::string& Name() const { return _rig.name; }
 
   // Back to front, as listed in the file.
-  std::span<FigurePiece> Pieces();
-  std::span<const FigurePiece> Pieces() const;
+  std::span<FigurePiece> Pieces() { return _pieces; }
+  std::span<const FigurePiece> Pieces() const { return _pieces; }
+  // Null when the file lists no piece of that name.
+  FigurePiece* FindPiece(std::string_view name);
+  const Rig& GetRig() const { return _rig; }
 
   // A state marked `While` plays as long as its bool is set; one marked `On` plays once for its trigger.
   // Otherwise the figure is "Idle". States blend into one another, and loops start at a random point.
-  bool GetBool(std::string_view name) const;
-  void SetBool(std::string_view name, bool value);
-  void SetTrigger(std::string_view name);
-  void Play(std::string_view state);
-  const std::string& State() const;
+  bool GetBool(std::string_view name) const { return _animator.GetBool(name); }
+  void SetBool(std::string_view name, bool value) { _animator.SetBool(name, value); }
+  void SetTrigger(std::string_view name) { _animator.SetTrigger(name); }
+  void Play(std::string_view state) { _animator.Play(state); }
+  const std::string& State() const { return _animator.State().name; }
   // Holds the present pose for good.
-  void Freeze();
+  void Freeze() { _animator.Freeze(); }
 
   void Draw(Painter& painter) const override;
+
+ private:
+  const Rig& _rig;
+  Animator _animator;
+  std::vector<FigurePiece> _pieces;
 };
 
 }  // namespace bw

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -7,26 +9,43 @@
 
 namespace bw {
 
+class SoundStream;
+
 // Clips are named by their path below the assets, without the ending: "sounds/build", "music/forest".
 class Audio {
  public:
   // Plays a clip once, over whatever else is playing.
   static void PlayOneShot(std::string_view clip, float volume = 1, float pitch = 1);
-  // How long a clip plays, in seconds.
+  // How long a clip plays, in seconds; 1 for a clip that has not been baked.
   static float Length(std::string_view clip);
+  static std::filesystem::path FileOf(std::string_view clip);
+
+  // Raised with the clip, volume and pitch of each one-shot, heard or not.
+  static inline Event<std::string_view, float, float> Played;
 };
 
 // Streams one looping tune at a time, until it is stopped or destroyed.
 class MusicSource : public Component {
  public:
+  MusicSource();
+  ~MusicSource() override;
+
   void Play(std::string_view clip);
   void Stop();
-  bool IsPlaying() const;
+  bool IsPlaying() const { return _stream != nullptr; }
   // The tune last started.
-  const std::string& Clip() const;
+  const std::string& Clip() const { return _clip; }
 
-  float Volume() const;
+  float Volume() const { return _volume; }
   void SetVolume(float volume);
+
+ protected:
+  void OnDestroy() override { Stop(); }
+
+ private:
+  std::string _clip;
+  float _volume = 1;
+  std::unique_ptr<SoundStream> _stream;
 };
 
 }  // namespace bw

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/base/enum.h"
 #include "engine/scene/scene_object.h"
 
 namespace bw {
@@ -10,7 +11,7 @@ class Painter;
 class Widget;
 
 // In the world, layers are drawn in this order, and within one by sorting order, then by order in the tree.
-enum class SortingLayer { Ground, Default, Overlay, Top };
+BW_ENUM(SortingLayer, Ground, Default, Overlay, Top)
 
 // A component that draws. Below a Canvas everything is drawn in the order of the tree, whatever its sorting,
 // so a figure or a sprite can be moved from the world onto a canvas by giving it a new parent and a scale.

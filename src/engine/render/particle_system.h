@@ -7,6 +7,9 @@
 
 namespace bw {
 
+struct ParticleEffect;
+struct ParticleEmitter;
+
 struct Particle {
   Vec2 position{0};  // in the space of the system's object
   Color32 startColor;
@@ -21,12 +24,38 @@ class ParticleSystem : public Graphic {
   void Play();
   // Ends the emission and removes the live particles.
   void Stop();
-  void SetSprite(const Sprite* sprite);
+  // Stands in for the effect's own sprites, at the scale they have. Null brings them back.
+  void SetSprite(const Sprite* sprite) { _sprite = sprite; }
 
   // The live particles, which may be changed in place.
-  std::span<Particle> Particles();
+  std::span<Particle> Particles() { return _particles; }
 
   void Draw(Painter& painter) const override;
+
+ protected:
+  void OnCreate() override { RequestUpdates(); }
+  void OnShow() override { Play(); }
+  void OnHide() override { Stop(); }
+  void OnUpdate() override;
+
+ private:
+  // The rest of a particle.
+  struct Motion {
+    const ParticleEmitter* emitter;
+    Vec2 velocity;
+    float age;  // negative while it waits to appear
+    float life;
+    float size;
+    float rotation;
+    float spin;
+  };
+
+  static void Emit(const ParticleEmitter& emitter, Particle& particle, Motion& motion);
+
+  const ParticleEffect& _effect;
+  const Sprite* _sprite = nullptr;
+  std::vector<Particle> _particles;
+  std::vector<Motion> _motions;
 };
 
 // Makes a child of `parent` that plays the effect at `path`.

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/sprite_pack.h"
 
 namespace bw {
 
 class Data;
+struct Bitmap;
 
 // Distances inwards from the four edges of a box.
 struct Insets {
@@ -31,6 +34,14 @@ struct Sprite {
 
   // The name without its folders: "farm".
   std::string_view BaseName() const;
+
+  // For the engine: the coarsest level that is sharp when the box is so many pixels wide, and its pixels.
+  int LevelFor(float boxPixels) const;
+  Bitmap LoadPixels(int level) const;
+
+  int index = 0;  // in the catalogue
+  const std::filesystem::path* file = nullptr;
+  std::vector<pack::Level> levels;
 };
 
 // The catalogue of sprites. A sprite's pixels are loaded when it is first drawn.

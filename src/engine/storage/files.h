@@ -15,6 +15,10 @@ class Folders {
   static const std::filesystem::path& UserData();
   // The settings file.
   static const std::filesystem::path& Config();
+
+  // For the engine: a folder of that name in each of the user's XDG folders, or one folder for everything.
+  static void UseUserFolders(std::string_view name);
+  static void UseOneFolder(const std::filesystem::path& folder);
 };
 
 // Throws when the file cannot be read, is no regular file, or is larger than `maxBytes`.

@@ -16,6 +16,11 @@ class Settings {
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
+
+  // For the engine.
+  static void Load();
+  static void SaveIfDue();
+  static void Save();
 };
 
 }  // namespace bw

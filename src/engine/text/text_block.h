@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
@@ -24,6 +26,13 @@ struct TextStyle {
   bool operator==(const TextStyle&) const = default;
 };
 
+struct PlacedGlyph {
+  Font font;
+  std::uint16_t glyph;
+  Vec2 pen;  // on the baseline, from the block's top left corner
+  Color color;
+};
+
 // Makes text from outside (a name that the player typed) show as it is, whatever mark-up it holds.
 std::string EscapeMarkup(std::string_view text);
 
@@ -36,7 +45,42 @@ class TextBlock {
   void Layout(std::string_view text, const TextStyle& style, Vec2 room);
 
   // The width of the longest line, and the height of all. Lines are aligned within that width.
-  Vec2 Size() const;
+  // Empty text has no size.
+  Vec2 Size() const { return _size; }
+  // The style as it came out, after any shrinking.
+  const TextStyle& Style() const { return _style; }
+  int LineCount() const { return static_cast<int>(_lines.size()); }
+  std::span<const PlacedGlyph> Glyphs() const { return _glyphs; }
+
+ private:
+  // The widths of letters and lines are in shares of the text size, so that they hold at any size.
+  struct Letter {
+    char32_t character;
+    Font font;
+    std::uint16_t glyph;
+    float advance;
+    Color color;
+  };
+
+  struct Line {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    float width = 0;
+  };
+
+  void Shape();
+  void BreakLines(float width, bool splitWords);
+  void PlaceGlyphs();
+
+  std::string _text;
+  TextStyle _askedStyle;
+  Vec2 _room{-1};
+
+  TextStyle _style;
+  Vec2 _size{0};
+  std::vector<Letter> _letters;
+  std::vector<Line> _lines;
+  std::vector<PlacedGlyph> _glyphs;
 };
 
 }  // namespace bw

@@ -1,0 +1,115 @@
+#include "engine/text/text_block.h"
+
+#include "engine/text/markup.h"
+#include "engine/text/typeface.h"
+
+namespace bw {
+namespace {
+
+constexpr float kLineHeight = 1.2F;
+constexpr float kShrinkStep = 0.95F;
+constexpr float kSmallestShare = 0.5F;
+constexpr float kSmallestSize = 10;
+// Text that is given exactly the room that it asked for must still fit after rounding.
+constexpr float kSlack = 0.05F;
+
+}  // namespace
+
+void TextBlock::Layout(std::string_view text, const TextStyle& style, Vec2 room) {
+  if (text != _text || style != _askedStyle) {
+    _text = text;
+    _askedStyle = style;
+    Shape();
+  } else if (room == _room) {
+    return;
+  }
+  _room = room;
+  room += kSlack;
+
+  _style = style;
+  const float smallest = std::min(style.size, std::max(style.size * kSmallestShare, kSmallestSize));
+  while (true) {
+    const bool lastTry = _style.size <= smallest;
+    BreakLines(style.wrap ? room.x / _style.size : std::numeric_limits<float>::infinity(), lastTry);
+    // The letters of a lone line need none of the space that keeps lines apart.
+    const float height = _lines.size() == 1 ? _style.size : _size.y;
+    if (lastTry || (_size.x <= room.x && height <= room.y)) break;
+    _style.size = std::max(smallest, _style.size * kShrinkStep);
+  }
+  _style.outline *= style.size > 0 ? _style.size / style.size : 1;
+  PlaceGlyphs();
+}
+
+void TextBlock::Shape() {
+  _letters.clear();
+  for (auto [character, color] : ParseMarkup(_text, _askedStyle.color)) {
+    if (character == '\t') character = ' ';
+    if (character < ' ' && character != '\n') continue;
+
+    Font font = _askedStyle.font;
+    Typeface::Glyph glyph = Typeface::Of(font).Find(character);
+    for (const char32_t standIn : {character, kReplacementMark}) {
+      if (glyph.index != 0) break;
+      font = Font::Body;
+      glyph = Typeface::Of(font).Find(standIn);
+    }
+    if (!_letters.empty() && _letters.back().font == font) {
+      _letters.back().advance += Typeface::Of(font).Kerning(_letters.back().glyph, glyph.index);
+    }
+    _letters.push_back({character, font, glyph.index, glyph.advance, color});
+  }
+}
+
+void TextBlock::BreakLines(float width, bool splitWords) {
+  _lines.clear();
+  Line line;
+  std::optional<Line> upToSpace;  // the line as it would be if broken at its last space
+  float sinceSpace = 0;
+  std::size_t wordStart = 0;
+  const auto finish = [&](const Line& finished, std::size_t next, float carried) {
+    _lines.push_back(finished);
+    line = {next, next, carried};
+    upToSpace.reset();
+  };
+
+  for (std::size_t i = 0; i < _letters.size(); ++i) {
+    const Letter& letter = _letters[i];
+    line.end = i;
+    if (letter.character == '\n') {
+      finish(line, i + 1, 0);
+      continue;
+    }
+    if (letter.character == ' ') {
+      if (i > line.begin && _letters[i - 1].character != ' ') upToSpace = line;
+      wordStart = i + 1;
+      sinceSpace = 0;
+    } else {
+      if (upToSpace && line.width + letter.advance > width) finish(*upToSpace, wordStart, sinceSpace);
+      if (splitWords && i > line.begin && line.width + letter.advance > width) finish({line.begin, i, line.width}, i, 0);
+      sinceSpace += letter.advance;
+    }
+    line.width += letter.advance;
+  }
+  line.end = _letters.size();
+  if (!_letters.empty()) _lines.push_back(line);
+
+  _size = {0, static_cast<float>(_lines.size()) * kLineHeight * _style.size};
+  for (const Line& each : _lines) _size.x = std::max(_size.x, each.width * _style.size);
+}
+
+void TextBlock::PlaceGlyphs() {
+  _glyphs.clear();
+  const float share = _style.align == TextAlign::Left ? 0 : _style.align == TextAlign::Center ? 0.5F : 1;
+  // Capitals and figures stand in the middle of their line.
+  Vec2 pen(0, -(kLineHeight + Typeface::Of(_style.font).CapHeight()) / 2 * _style.size);
+  for (const Line& line : _lines) {
+    pen.x = (_size.x - line.width * _style.size) * share;
+    for (const Letter& letter : std::span(_letters).subspan(line.begin, line.end - line.begin)) {
+      if (letter.character != ' ') _glyphs.push_back({letter.font, letter.glyph, pen, letter.color});
+      pen.x += letter.advance * _style.size;
+    }
+    pen.y -= kLineHeight * _style.size;
+  }
+}
+
+}  // namespace bw
