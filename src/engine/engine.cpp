@@ -65,8 +65,8 @@ Engine::Engine(const EngineOptions& options) {
   Dice::SeedAll(options.seed ? *options.seed : FreshSeed());
   Input::Reset();
   Settings::Load();
-  Localization::SetLanguage(
-      options.language.value_or(Settings::GetString(Localization::kSettingsKey, Localization::kDefaultLanguage)));
+  Localization::SetLanguage(options.language.value_or(
+      Settings::GetString(Localization::kSettingsKey, Localization::kDefaultLanguage)));
 
   _window = OpenWindow(options);
   if (const Sprite* icon = Sprites::Find(options.icon)) _window->SetIcon(*icon);
@@ -87,7 +87,8 @@ Engine& Engine::Current() { return *current; }
 
 void Engine::Run() {
   using Clock = std::chrono::steady_clock;
-  // A little less than a frame: where the screen sets the pace at 60 a second, the sleep must not miss its beat.
+  // A little less than a frame: where the screen sets the pace at 60 a second, the sleep must not miss its
+  // beat.
   constexpr std::chrono::duration<float> kShortestFrame(kFrameTime * 0.97F);
   float seconds = kFrameTime;
   for (Clock::time_point start = Clock::now(); !_quitting;) {

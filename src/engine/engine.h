@@ -42,8 +42,8 @@ struct EngineOptions {
   std::optional<std::string> language;
 };
 
-// Owns the backends and the scene, and runs the frames. There is one at a time; each starts with fresh clocks,
-// dice, input and settings. Throws, with one clear line, when there are no assets or no graphics.
+// Owns the backends and the scene, and runs the frames. There is one at a time; each starts with fresh
+// clocks, dice, input and settings. Throws, with one clear line, when there are no assets or no graphics.
 class Engine {
  public:
   static constexpr float kFrameTime = 1.F / 60;

@@ -32,12 +32,14 @@ float FinestScale(const Drawing& drawing) {
   constexpr float kPixelBudget = 600'000;
   constexpr float kFineEnough = 4;
   float scale = drawing.scale;
-  while (scale < kFineEnough && drawing.width * drawing.height * scale * scale * 4 <= kPixelBudget) scale *= 2;
+  while (scale < kFineEnough && drawing.width * drawing.height * scale * scale * 4 <= kPixelBudget)
+    scale *= 2;
   return std::min(scale, kLargestSide / std::max(drawing.width, drawing.height));
 }
 
 void AddLevel(BakedSprite& sprite, const Bitmap& bitmap, bool repeats) {
-  const Bitmap::Area area = repeats ? Bitmap::Area{0, 0, bitmap.Width(), bitmap.Height()} : bitmap.VisibleArea();
+  const Bitmap::Area area =
+      repeats ? Bitmap::Area{0, 0, bitmap.Width(), bitmap.Height()} : bitmap.VisibleArea();
   const Bitmap stored = bitmap.Cut(area, pack::kRim, repeats);
   const auto raw = std::as_bytes(std::span(stored.Pixels()));
   std::string packed(ZSTD_compressBound(raw.size()), '\0');
@@ -64,7 +66,8 @@ BakedSprite Bake(const Drawing& drawing) try {
   Bitmap bitmap = Bitmap::FromSvg(drawing.svg, static_cast<int>(std::ceil(drawing.width * scale)),
                                   static_cast<int>(std::ceil(drawing.height * scale)));
   AddLevel(sprite, bitmap, drawing.repeats);
-  while (sprite.record.levelCount < pack::kMaxLevels && std::max(bitmap.Width(), bitmap.Height()) > kSmallestLevel) {
+  while (sprite.record.levelCount < pack::kMaxLevels &&
+         std::max(bitmap.Width(), bitmap.Height()) > kSmallestLevel) {
     bitmap = bitmap.Halved();
     AddLevel(sprite, bitmap, drawing.repeats);
   }
@@ -89,7 +92,9 @@ std::vector<BakedSprite> BakeAll(const std::vector<Drawing>& drawings) {
 void WritePack(const std::filesystem::path& path, const std::vector<BakedSprite>& sprites) {
   const std::filesystem::path temporary = path.string() + ".tmp";
   std::ofstream file(temporary, std::ios::binary);
-  const auto write = [&](const auto& value) { file.write(reinterpret_cast<const char*>(&value), sizeof value); };
+  const auto write = [&](const auto& value) {
+    file.write(reinterpret_cast<const char*>(&value), sizeof value);
+  };
 
   write(pack::Header{.spriteCount = static_cast<std::uint32_t>(sprites.size())});
   std::size_t offset = sizeof(pack::Header) + sprites.size() * sizeof(pack::Record);

@@ -34,7 +34,8 @@ Bitmap Bitmap::Halved() const {
   Bitmap half((_width + 1) / 2, (_height + 1) / 2);
   // The first of the two source pixels around the middle of a pixel, and the share of the second.
   const auto source = [](int index, int from, int to) {
-    const float middle = (static_cast<float>(index) + 0.5F) * static_cast<float>(from) / static_cast<float>(to) - 0.5F;
+    const float middle =
+        (static_cast<float>(index) + 0.5F) * static_cast<float>(from) / static_cast<float>(to) - 0.5F;
     const int first = static_cast<int>(middle);
     return std::pair(first, static_cast<int>((middle - static_cast<float>(first)) * 256));
   };

@@ -38,7 +38,8 @@ Drawing Extract(const std::filesystem::path& file, const std::string& text, pugi
   const auto option = [&](const char* key) {
     return group.attribute(key) ? group.attribute(key) : svg.attribute(key);
   };
-  const pugi::xml_attribute box = group.attribute("data-box") ? group.attribute("data-box") : svg.attribute("viewBox");
+  const pugi::xml_attribute box =
+      group.attribute("data-box") ? group.attribute("data-box") : svg.attribute("viewBox");
   if (!box) throw std::runtime_error(file.string() + ": there is no viewBox");
   const auto [left, top, width, height] = FourNumbers(box, file);
   if (width <= 0 || height <= 0) throw std::runtime_error(file.string() + ": the box is empty");

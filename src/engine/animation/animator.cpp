@@ -13,7 +13,9 @@ constexpr float kBlendTime = 0.08F;
 Animator::Animator(const Rig& rig)
     : _rig(rig), _loopPhase(Dice::Looks().Value()), _playback{.current = {&RestingState(), Time::Now()}} {}
 
-bool Animator::GetBool(std::string_view name) const { return std::ranges::find(_setBools, name) != _setBools.end(); }
+bool Animator::GetBool(std::string_view name) const {
+  return std::ranges::find(_setBools, name) != _setBools.end();
+}
 
 void Animator::SetBool(std::string_view name, bool value) {
   if (GetBool(name) == value || _frozenAt) return;
@@ -66,7 +68,8 @@ Animator::Playback Animator::Present() const {
 Pose Animator::PoseOf(const Run& run) const {
   const AnimationState& state = *run.state;
   const double elapsed = Now() - run.start;
-  return state.PoseAt(static_cast<float>(state.loop ? std::fmod(elapsed + _loopPhase * state.length, state.length) : elapsed));
+  return state.PoseAt(static_cast<float>(
+      state.loop ? std::fmod(elapsed + _loopPhase * state.length, state.length) : elapsed));
 }
 
 void Animator::Start(const AnimationState& state, bool once) {

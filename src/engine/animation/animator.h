@@ -6,8 +6,8 @@
 
 namespace bw {
 
-// Chooses among the states of a rig. It only notes when things were asked of it, and works the rest out from the
-// clock, so it costs nothing in a frame that does not draw it.
+// Chooses among the states of a rig. It only notes when things were asked of it, and works the rest out from
+// the clock, so it costs nothing in a frame that does not draw it.
 class Animator {
  public:
   explicit Animator(const Rig& rig);

@@ -10,7 +10,8 @@ Transform Movement(const Rig& rig, const Pose& pose, int bone) {
   const Vec2 pivot = (rig.bones[bone].pivot - rig.box / 2) * Vec2(1, -1);
   const Vec2 offset(pose.At(bone, Channel::X), -pose.At(bone, Channel::Y));
   const Vec2 scale(pose.At(bone, Channel::ScaleX), pose.At(bone, Channel::ScaleY));
-  return Transform::Of(pivot + offset, -pose.At(bone, Channel::Rotation), scale) * Transform{.origin = -pivot};
+  return Transform::Of(pivot + offset, -pose.At(bone, Channel::Rotation), scale) *
+         Transform{.origin = -pivot};
 }
 
 }  // namespace
@@ -33,14 +34,16 @@ void Figure::Draw(Painter& painter) const {
   const Transform root = Transform::Of({0, 0}, 0, Vec2(1 / kArtUnitsPerWorldUnit));
   std::array<Transform, Pose::kMaxParts> bones;
   const auto placementOf = [&](int bone) { return bone == Rig::kNoBone ? root : bones[bone]; };
-  for (int i = 0; i < std::ssize(_rig.bones); ++i) bones[i] = placementOf(_rig.bones[i].parent) * Movement(_rig, pose, i);
+  for (int i = 0; i < std::ssize(_rig.bones); ++i)
+    bones[i] = placementOf(_rig.bones[i].parent) * Movement(_rig, pose, i);
 
   for (int i = 0; i < std::ssize(_pieces); ++i) {
     const FigurePiece& piece = _pieces[i];
     if (!piece.sprite || !piece.visible) continue;
     Transform placement = placementOf(_rig.pieces[i].bone);
     if (piece.mirrored) placement.xAxis = -placement.xAxis;
-    painter.DrawPlaced(*piece.sprite, placement, piece.color.WithAlpha(piece.color.a * pose.At(i, Channel::Alpha)));
+    painter.DrawPlaced(*piece.sprite, placement,
+                       piece.color.WithAlpha(piece.color.a * pose.At(i, Channel::Alpha)));
   }
 }
 

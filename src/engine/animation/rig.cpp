@@ -49,7 +49,8 @@ Rig ReadRig(std::string_view name) {
   Rig rig{.name = std::string(name)};
   data.Read("Box", rig.box);
   for (const Data& bone : data["Bones"].Items()) {
-    rig.bones.push_back({bone.Get<std::string>("Name"), ReadBoneIndex(rig, bone, "Parent"), bone.Get<Vec2>("Pivot")});
+    rig.bones.push_back(
+        {bone.Get<std::string>("Name"), ReadBoneIndex(rig, bone, "Parent"), bone.Get<Vec2>("Pivot")});
   }
   for (const Data& piece : data["Pieces"].Items()) {
     rig.pieces.push_back({piece.Get<std::string>("Name"), ReadBoneIndex(rig, piece, "Bone"),

@@ -7,7 +7,9 @@
 
 namespace bw {
 
-std::filesystem::path Audio::FileOf(std::string_view clip) { return Folders::Assets() / fmt::format("{}.ogg", clip); }
+std::filesystem::path Audio::FileOf(std::string_view clip) {
+  return Folders::Assets() / fmt::format("{}.ogg", clip);
+}
 
 void Audio::PlayOneShot(std::string_view clip, float volume, float pitch) {
   Played.Raise(clip, volume, pitch);
@@ -19,7 +21,8 @@ float Audio::Length(std::string_view clip) {
   static std::map<std::string, float, std::less<>> lengths;
   if (const auto found = lengths.find(clip); found != lengths.end()) return found->second;
   const auto file = OggFile::Open(FileOf(clip));
-  const float length = file ? static_cast<float>(file->Length()) / static_cast<float>(file->Rate()) : kWithoutFile;
+  const float length =
+      file ? static_cast<float>(file->Length()) / static_cast<float>(file->Rate()) : kWithoutFile;
   return lengths.emplace(clip, length).first->second;
 }
 

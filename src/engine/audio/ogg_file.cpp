@@ -27,8 +27,9 @@ std::size_t OggFile::Read(std::span<std::int16_t> samples) {
   constexpr int kBigEndian = std::endian::native == std::endian::big ? 1 : 0;
   std::span<std::int16_t> rest = samples;
   while (!rest.empty()) {
-    const long bytes = ov_read(_file.get(), reinterpret_cast<char*>(rest.data()), static_cast<int>(rest.size_bytes()),
-                               kBigEndian, sizeof(std::int16_t), 1, nullptr);
+    const long bytes =
+        ov_read(_file.get(), reinterpret_cast<char*>(rest.data()), static_cast<int>(rest.size_bytes()),
+                kBigEndian, sizeof(std::int16_t), 1, nullptr);
     if (bytes <= 0) break;
     rest = rest.subspan(bytes / sizeof(std::int16_t));
   }

@@ -20,7 +20,9 @@ void Cover(const Surface& surface) {
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-float BlurOf(const ImageEffects& effects) { return effects.blur ? std::clamp(effects.blurStrength, 0.F, 1.F) : 0; }
+float BlurOf(const ImageEffects& effects) {
+  return effects.blur ? std::clamp(effects.blurStrength, 0.F, 1.F) : 0;
+}
 
 float Share(bool on) { return on ? 1 : 0; }
 

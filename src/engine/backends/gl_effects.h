@@ -7,8 +7,8 @@
 
 namespace bw::gl {
 
-// The image effects. They must be cheap without a graphics card, so all the world's effects are worked out on a
-// small copy, and only one pass touches every pixel. A shader is compiled when it is first needed.
+// The image effects. They must be cheap without a graphics card, so all the world's effects are worked out on
+// a small copy, and only one pass touches every pixel. A shader is compiled when it is first needed.
 class Effects {
  public:
   static bool ChangeWorld(const ImageEffects& effects);

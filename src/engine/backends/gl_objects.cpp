@@ -4,7 +4,8 @@ namespace bw::gl {
 namespace {
 
 void AttachShader(GLuint program, GLenum kind, std::string_view body) {
-  const std::string source = fmt::format("#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n{}", body);
+  const std::string source =
+      fmt::format("#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n{}", body);
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &text, nullptr);

@@ -22,7 +22,9 @@ class Program {
   // These need the program to be in use.
   void Set(const char* name, float value) const { glUniform1f(Find(name), value); }
   void Set(const char* name, Vec2 value) const { glUniform2f(Find(name), value.x, value.y); }
-  void Set(const char* name, Color value) const { glUniform4f(Find(name), value.r, value.g, value.b, value.a); }
+  void Set(const char* name, Color value) const {
+    glUniform4f(Find(name), value.r, value.g, value.b, value.a);
+  }
   void SetTexture(const char* name, int unit, GLuint texture) const;
 
  private:

@@ -45,8 +45,8 @@ class GlRenderer : public Renderer {
 
   void Upload(TextureId texture, Pixels corner, const Bitmap& bitmap) override {
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, bitmap.pixels.data());
   }
 
   void DestroyTexture(TextureId texture) override { glDeleteTextures(1, &texture); }
@@ -65,7 +65,8 @@ class GlRenderer : public Renderer {
   }
 
  private:
-  // Each group of effects needs what lies under it in a texture; without any, all goes straight to the output.
+  // Each group of effects needs what lies under it in a texture; without any, all goes straight to the
+  // output.
   void Draw(const Picture& picture, GLuint framebuffer) {
     const Viewport& viewport = picture.viewport;
     const bool changeWhole = gl::Effects::ChangeWhole(picture.effects);
@@ -92,8 +93,8 @@ class GlRenderer : public Renderer {
     for (GLuint quad = 0; quad < _indexedQuads; ++quad) {
       for (const GLuint corner : kQuadCorners) indices.push_back(quad * 4 + corner);
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()),
+                 indices.data(), GL_STATIC_DRAW);
   }
 
   static void Clear(const gl::Surface& surface, Color color) {
@@ -117,8 +118,8 @@ class GlRenderer : public Renderer {
       const Pixels size(batch.clip.Size());
       glScissor(corner.x, corner.y, size.x, size.y);
       glBindTexture(GL_TEXTURE_2D, batch.texture);
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * kQuadCorners.size()), GL_UNSIGNED_INT,
-                     Offset(batch.firstQuad * sizeof kQuadCorners));
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * kQuadCorners.size()),
+                     GL_UNSIGNED_INT, Offset(batch.firstQuad * sizeof kQuadCorners));
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

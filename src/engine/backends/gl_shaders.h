@@ -32,7 +32,8 @@ void main() {
   gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-// The mean of four samples around the pixel: it shrinks a picture, and repeated with a growing reach it blurs.
+// The mean of four samples around the pixel: it shrinks a picture, and repeated with a growing reach it
+// blurs.
 inline constexpr std::string_view kSoftenFragment = R"(
 uniform sampler2D image;
 uniform vec2 reach;

@@ -116,9 +116,11 @@ class OpenAlDevice : public SoundDevice {
  private:
   static constexpr int kVoiceCount = 32;
 
-  // A silent voice or, failing that, the one that has played longest. They are kept in the order of their use.
+  // A silent voice or, failing that, the one that has played longest. They are kept in the order of their
+  // use.
   ALuint TakeVoice() {
-    auto voice = std::ranges::find_if(_voices, [](ALuint each) { return Query(each, AL_SOURCE_STATE) != AL_PLAYING; });
+    auto voice =
+        std::ranges::find_if(_voices, [](ALuint each) { return Query(each, AL_SOURCE_STATE) != AL_PLAYING; });
     if (voice == _voices.end()) voice = _voices.begin();
     std::rotate(voice, voice + 1, _voices.end());
     return _voices.back();
@@ -148,7 +150,8 @@ class OpenAlDevice : public SoundDevice {
 std::unique_ptr<SoundDevice> OpenSpeakers() {
   setenv("ALSOFT_LOGLEVEL", "0", 0);  // Having no speakers is no error.
   if (ALCdevice* device = alcOpenDevice(nullptr)) {
-    if (ALCcontext* context = alcCreateContext(device, nullptr)) return std::make_unique<OpenAlDevice>(device, context);
+    if (ALCcontext* context = alcCreateContext(device, nullptr))
+      return std::make_unique<OpenAlDevice>(device, context);
     alcCloseDevice(device);
   }
   Log::Info("There is no sound device");

@@ -48,7 +48,8 @@ void SdlInput::Handle(const SDL_Event& event, const Viewport& viewport, Vec2 win
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
       if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) break;  // a touchpad
-      Input::FeedTouch(static_cast<int>(event.tfinger.fingerId), viewport.WindowToCanvas({event.tfinger.x, event.tfinger.y}),
+      Input::FeedTouch(static_cast<int>(event.tfinger.fingerId),
+                       viewport.WindowToCanvas({event.tfinger.x, event.tfinger.y}),
                        event.type != SDL_FINGERUP);
       break;
     case SDL_WINDOWEVENT:

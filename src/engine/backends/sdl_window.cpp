@@ -6,8 +6,8 @@
 #include "engine/render/sprite.h"
 
 #if BRINDLEWICK_SANITIZE
-// Mesa unloads its drivers before the program ends. LeakSanitizer then no longer sees their globals, and reports
-// all that those point at as leaked. So in the sanitizer build nothing is ever unloaded.
+// Mesa unloads its drivers before the program ends. LeakSanitizer then no longer sees their globals, and
+// reports all that those point at as leaked. So in the sanitizer build nothing is ever unloaded.
 extern "C" int dlclose(void* /*library*/) { return 0; }
 #endif
 
@@ -45,7 +45,8 @@ class GlContext {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+      SDL_GL_SetAttribute(channel, 8);
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                flags | SDL_WINDOW_OPENGL);
     if (_window) _context = SDL_GL_CreateContext(_window);
@@ -108,8 +109,8 @@ class DesktopWindow : public Window {
             (color * (1 / color.a)).WithAlpha(color.a).To32();
       }
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(square.pixels.data(), side, side, 32, side * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(square.pixels.data(), side, side, 32, side * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(_window, surface);
     SDL_FreeSurface(surface);
   }
@@ -118,7 +119,8 @@ class DesktopWindow : public Window {
     bool open = true;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
       if (event.type == SDL_QUIT) open = false;
-      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) ToggleFullScreen();
+      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0)
+        ToggleFullScreen();
       Pixels size;
       SDL_GetWindowSize(_window, &size.x, &size.y);
       _input.Handle(event, Viewport::Fit(Size()), Vec2(size));

@@ -7,7 +7,8 @@ namespace bw {
 namespace {
 
 std::uint64_t RankOf(const Graphic& graphic) {
-  const auto order = static_cast<std::uint64_t>(std::int64_t{graphic.SortingOrder()} - std::numeric_limits<int>::min());
+  const auto order =
+      static_cast<std::uint64_t>(std::int64_t{graphic.SortingOrder()} - std::numeric_limits<int>::min());
   return static_cast<std::uint64_t>(graphic.GetSortingLayer()) << 32 | order;
 }
 
@@ -62,7 +63,8 @@ void DrawList::Paint(Graphic& graphic, Context& context) {
     const auto first = static_cast<int>(_painter._quads.size());
     graphic.Draw(_painter);
     if (const int count = static_cast<int>(_painter._quads.size()) - first; count > 0) {
-      _items.push_back({RankOf(context.canvas ? *context.canvas : graphic), first, count, context.clip, context.onScreen});
+      _items.push_back(
+          {RankOf(context.canvas ? *context.canvas : graphic), first, count, context.clip, context.onScreen});
     }
   }
 

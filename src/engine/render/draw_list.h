@@ -7,8 +7,8 @@ namespace bw {
 
 class Graphic;
 
-// Turns the scene into a Picture: walks the tree, lets each graphic paint what is in view, sorts the result and
-// joins it into batches. It keeps its memory from frame to frame, and changes nothing in the scene.
+// Turns the scene into a Picture: walks the tree, lets each graphic paint what is in view, sorts the result
+// and joins it into batches. It keeps its memory from frame to frame, and changes nothing in the scene.
 class DrawList {
  public:
   explicit DrawList(Renderer& renderer) : _textures(renderer), _painter(_textures) {}

@@ -27,7 +27,8 @@ void Painter::DrawRect(const Rect& box, Color color) {
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& box, Color color) {
-  if (color.a > 0 && IsVisible(box)) DrawPart(sprite, LevelFor(sprite, box.Size()), kWhole, box, VertexColor(color));
+  if (color.a > 0 && IsVisible(box))
+    DrawPart(sprite, LevelFor(sprite, box.Size()), kWhole, box, VertexColor(color));
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& box, Color color) {
@@ -92,7 +93,8 @@ void Painter::DrawPart(const Sprite& sprite, int level, const Rect& part, const 
           {region.texture, {uvMin, uvMin + shown.Size() * toUv}}, color);
 }
 
-void Painter::AddQuad(const Transform& toPixels, const Rect& box, const TextureRegion& region, Color32 color) {
+void Painter::AddQuad(const Transform& toPixels, const Rect& box, const TextureRegion& region,
+                      Color32 color) {
   if (region.texture == 0) return;
   Vec2 low = toPixels * box.min;
   Vec2 high = toPixels * box.max;

@@ -11,21 +11,28 @@ constexpr float kLargestFinelyPlaced = 40;
 constexpr Color kShadow{0, 0, 0, 0.35F};
 constexpr float kShadowDrop = 0.09F;  // of the letters' size
 
-// Text that grows, or zooms with the world, keeps to a few sizes, so that it is not rasterised in every frame.
-float NextStandardSize(float pixels) { return std::min(std::exp2(std::ceil(std::log2(pixels) * 3) / 3), kLargestGlyph); }
+// Text that grows, or zooms with the world, keeps to a few sizes, so that it is not rasterised in every
+// frame.
+float NextStandardSize(float pixels) {
+  return std::min(std::exp2(std::ceil(std::log2(pixels) * 3) / 3), kLargestGlyph);
+}
 
 }  // namespace
 
 void Painter::DrawText(const TextBlock& text, Vec2 topLeft) {
   const TextStyle& style = text.Style();
   const Vec2 size = text.Size();
-  if (text.Glyphs().empty() || !IsVisible(Rect::Around(topLeft + Vec2(size.x, -size.y) / 2.F, size + style.size))) return;
+  if (text.Glyphs().empty() ||
+      !IsVisible(Rect::Around(topLeft + Vec2(size.x, -size.y) / 2.F, size + style.size)))
+    return;
 
   if (style.shadow) {
-    DrawGlyphs(text, {topLeft - Vec2(0, style.size * kShadowDrop), style.outline, kShadow.WithAlpha(kShadow.a * style.color.a)});
+    DrawGlyphs(text, {topLeft - Vec2(0, style.size * kShadowDrop), style.outline,
+                      kShadow.WithAlpha(kShadow.a * style.color.a)});
   }
   if (style.outline > 0) {
-    DrawGlyphs(text, {topLeft, style.outline, style.outlineColor.WithAlpha(style.outlineColor.a * style.color.a)});
+    DrawGlyphs(text,
+               {topLeft, style.outline, style.outlineColor.WithAlpha(style.outlineColor.a * style.color.a)});
   }
   DrawGlyphs(text, {topLeft, 0, std::nullopt});
 }
@@ -44,8 +51,9 @@ void Painter::DrawGlyphs(const TextBlock& text, const TextLayer& layer) {
   const float unitsPerPixel = style.size / pixels;
   const float phaseStep = pixels <= kLargestFinelyPlaced ? 1.F / GlyphKey::kSteps : 1.F;
 
-  GlyphKey key{.size = static_cast<std::uint16_t>(std::lround(pixels * GlyphKey::kSteps)),
-               .outline = static_cast<std::uint16_t>(std::lround(layer.outline / unitsPerPixel * GlyphKey::kSteps))};
+  GlyphKey key{
+      .size = static_cast<std::uint16_t>(std::lround(pixels * GlyphKey::kSteps)),
+      .outline = static_cast<std::uint16_t>(std::lround(layer.outline / unitsPerPixel * GlyphKey::kSteps))};
   for (const PlacedGlyph& placed : text.Glyphs()) {
     key.font = static_cast<std::uint8_t>(placed.font);
     key.glyph = placed.glyph;
@@ -61,7 +69,8 @@ void Painter::DrawGlyphs(const TextBlock& text, const TextLayer& layer) {
       AddQuad({.origin = corner}, glyph.box, glyph.region, color);
     } else {
       const TextureCache::Glyph& glyph = _textures.Get(key);
-      AddQuad(_toPixels, {pen + glyph.box.min * unitsPerPixel, pen + glyph.box.max * unitsPerPixel}, glyph.region, color);
+      AddQuad(_toPixels, {pen + glyph.box.min * unitsPerPixel, pen + glyph.box.max * unitsPerPixel},
+              glyph.region, color);
     }
   }
 }

@@ -14,7 +14,9 @@ float Roll(Vec2 range) { return Dice::Looks().Uniform(range.x, range.y); }
 
 // `fade` holds the shares of a life that go to appearing and to vanishing.
 float Presence(Vec2 fade, float progress) {
-  const auto ramp = [](float passed, float length) { return length > 0 ? SmoothStep(0.F, 1.F, passed / length) : 1; };
+  const auto ramp = [](float passed, float length) {
+    return length > 0 ? SmoothStep(0.F, 1.F, passed / length) : 1;
+  };
   return ramp(progress, fade.x) * ramp(1 - progress, fade.y);
 }
 
@@ -93,8 +95,8 @@ void ParticleSystem::Draw(Painter& painter) const {
     const float scale = motion.size * growth / emitter.sprite->size.x;
     Color color = Color::From(_particles[i].startColor);
     color.a *= emitter.opacity * Presence(emitter.fade, progress);
-    const Transform placement = Transform::Of(_particles[i].position, motion.rotation + motion.spin * motion.age,
-                                              {scale, scale * emitter.flatten});
+    const Transform placement = Transform::Of(
+        _particles[i].position, motion.rotation + motion.spin * motion.age, {scale, scale * emitter.flatten});
     painter.DrawPlaced(_sprite ? *_sprite : *emitter.sprite, placement, color,
                        emitter.additive ? Blend::Additive : Blend::Normal);
   }

@@ -15,7 +15,8 @@ constexpr int kLargePictureFrames = 30;
 
 TextureRegion RegionOf(TextureId texture, Pixels textureSize, Pixels corner, const Bitmap& bitmap) {
   const Pixels end = corner + Pixels(bitmap.width, bitmap.height);
-  return {texture, {Vec2(corner + pack::kRim) / Vec2(textureSize), Vec2(end - pack::kRim) / Vec2(textureSize)}};
+  return {texture,
+          {Vec2(corner + pack::kRim) / Vec2(textureSize), Vec2(end - pack::kRim) / Vec2(textureSize)}};
 }
 
 }  // namespace

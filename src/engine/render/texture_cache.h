@@ -17,9 +17,9 @@ struct TextureRegion {
   Rect uv;
 };
 
-// Keeps what is being shown on the graphics card. Sprites, at the level that suits their size on the screen, and
-// glyphs share one atlas, so a frame takes few draw calls and no memory goes to art that nobody sees. A full
-// atlas is simply emptied. Only large pictures get a texture each, for as long as they are shown.
+// Keeps what is being shown on the graphics card. Sprites, at the level that suits their size on the screen,
+// and glyphs share one atlas, so a frame takes few draw calls and no memory goes to art that nobody sees. A
+// full atlas is simply emptied. Only large pictures get a texture each, for as long as they are shown.
 class TextureCache {
  public:
   struct Glyph {

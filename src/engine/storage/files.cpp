@@ -69,7 +69,8 @@ std::string ReadFile(const fs::path& path, std::size_t maxBytes) {
   if (size > maxBytes) throw fail("it is too large");
 
   std::string bytes(size, '\0');
-  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) throw fail(std::strerror(errno));
+  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+    throw fail(std::strerror(errno));
   return bytes;
 }
 

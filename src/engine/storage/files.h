@@ -24,8 +24,8 @@ class Folders {
 // Throws when the file cannot be read, is no regular file, or is larger than `maxBytes`.
 std::string ReadFile(const std::filesystem::path& path, std::size_t maxBytes = 64 << 20);
 
-// Writes a temporary file, syncs it and renames it, so that `path` holds either its old bytes or all of the new
-// ones, whatever happens meanwhile. Makes the folder if need be. Throws on failure.
+// Writes a temporary file, syncs it and renames it, so that `path` holds either its old bytes or all of the
+// new ones, whatever happens meanwhile. Makes the folder if need be. Throws on failure.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace bw

@@ -5,8 +5,8 @@
 
 namespace bw {
 
-// The player's settings, kept in one file. A damaged file, or a value of the wrong type or out of range, reads
-// as the default. Changes reach the file within a moment, and when the engine stops.
+// The player's settings, kept in one file. A damaged file, or a value of the wrong type or out of range,
+// reads as the default. Changes reach the file within a moment, and when the engine stops.
 class Settings {
  public:
   static int GetInt(std::string_view key, int fallback);

@@ -85,7 +85,8 @@ void TextBlock::BreakLines(float width, bool splitWords) {
       sinceSpace = 0;
     } else {
       if (upToSpace && line.width + letter.advance > width) finish(*upToSpace, wordStart, sinceSpace);
-      if (splitWords && i > line.begin && line.width + letter.advance > width) finish({line.begin, i, line.width}, i, 0);
+      if (splitWords && i > line.begin && line.width + letter.advance > width)
+        finish({line.begin, i, line.width}, i, 0);
       sinceSpace += letter.advance;
     }
     line.width += letter.advance;

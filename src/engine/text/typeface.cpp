@@ -55,7 +55,8 @@ Typeface::Typeface(std::string_view file) {
   const std::filesystem::path path = Folders::Assets() / "fonts" / file;
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) == 0) _library.reset(library, FT_Done_FreeType);
-  if (!_library || FT_New_Face(library, path.c_str(), 0, &_face) != 0 || FT_Load_Char(_face, 'H', FT_LOAD_NO_SCALE) != 0) {
+  if (!_library || FT_New_Face(library, path.c_str(), 0, &_face) != 0 ||
+      FT_Load_Char(_face, 'H', FT_LOAD_NO_SCALE) != 0) {
     throw std::runtime_error(fmt::format("{}: cannot read the font", path.string()));
   }
   _capHeight = static_cast<float>(_face->glyph->metrics.horiBearingY) / _face->units_per_EM;
