@@ -1,0 +1,76 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/base/log.h"
+#include "playtest/commands/commands.h"
+
+namespace bw {
+namespace {
+
+void AddSharedOptions(CLI::App& app, DriverOptions& options) {
+  app.add_option("--seed", options.seed, "The same seed gives the same game");
+  app.add_flag("--mobile", options.mobile, "Behave as on a phone, and play by touch");
+  app.add_option("--language", options.language, "A folder of assets/text");
+  app.add_option_function<std::string>(
+      "--data-dir", [&](const std::string& folder) { options.dataFolder = folder; },
+      "Keep saves and settings here, not in a temporary folder");
+  app.add_option_function<std::string>(
+      "--date",
+      [&](const std::string& text) {
+        Date& date = options.today;
+        if (std::sscanf(text.c_str(), "%4d-%2d-%2d", &date.year, &date.month, &date.day) != 3) {
+          throw CLI::ValidationError("--date", "expected YYYY-MM-DD");
+        }
+      },
+      "Today, as YYYY-MM-DD");
+  app.add_option_function<std::string>(
+      "--size",
+      [&](const std::string& text) {
+        if (std::sscanf(text.c_str(), "%4dx%4d", &options.width, &options.height) != 2) {
+          throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT");
+        }
+      },
+      "The window, as WIDTHxHEIGHT");
+  app.add_flag_callback("--verbose", [] { Log::SetPrintLevel(LogLevel::Info); }, "Print the game's whole log");
+}
+
+int Conclude(Report& report, std::uint64_t seed) {
+  const bool passed = report.Problems().empty();
+  for (const std::string& problem : report.Problems()) fmt::print(stderr, "problem: {}\n", problem);
+  if (!passed) fmt::print(stderr, "Repeat this run with --seed {}\n", seed);
+  report.Set("seed", seed);
+  report.Set("problems", report.Problems().size());
+  fmt::print("{}\n", report.ToJson());
+  return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int Main(int argc, char** argv) {
+  CLI::App app("Runs Brindlewick without a window, for developers and CI");
+  app.require_subcommand(1)->fallthrough();
+  DriverOptions options;
+  AddSharedOptions(app, options);
+  Report report;
+
+  std::string folder;
+  std::string only;
+  CLI::App& shots = *app.add_subcommand("shots", "Take a picture of every screen, and contact sheets of the art");
+  shots.add_option("DIR", folder)->required();
+  shots.add_option("--only", only, "One series");
+  shots.callback([&] { RunShots(options, folder, only, report); });
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error);
+  } catch (const std::exception& error) {
+    report.AddProblems({error.what()});
+  }
+  return Conclude(report, options.seed);
+}
+
+}  // namespace
+}  // namespace bw
+
+int main(int argc, char** argv) { return bw::Main(argc, argv); }
