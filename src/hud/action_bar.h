@@ -17,6 +17,7 @@ class ActionBar : public Widget {
 
  protected:
   void OnCreate() override;
+  void OnLateUpdate() override;
 
  private:
   Button* _enterButton = nullptr;

@@ -49,6 +49,7 @@ class Sidebar : public Widget {
 
  protected:
   void OnCreate() override;
+  void OnLateUpdate() override;
 
  private:
   template <typename Tab>
@@ -60,6 +61,7 @@ class Sidebar : public Widget {
 
   Ref<Node> _targetNode;
   Ref<InspectionTab> _selectedTab;
+  bool _stale = false;
   SceneObject* _inspectionEffect = nullptr;
   Widget* _tabsPanel = nullptr;
   CharacterInspectionTab* _playerInspectionTab = nullptr;

@@ -1,0 +1,20 @@
+#include "hud/views/life_bar.h"
+
+#include "hud/views/life_slider_view.h"
+#include "hud/views/life_view.h"
+#include "ui_kit/theme.h"
+
+namespace bw {
+
+void LifeBar::SetTargetValue(const LifespanTracker* life) {
+  _lifeView->SetTargetValue(life);
+  _lifeSliderView->SetTargetValue(life);
+}
+
+void LifeBar::OnCreate() {
+  _lifeSliderView = &Add<LifeSliderView>("Life Slider", Overlay({34, 8, 0, 8}));
+  _lifeView = &Add<LifeView>("Life", At(Anchor::Left, {56, 56}, {-4, 0}));
+  _lifeView->ShowYearsIn(kit::Label(*_lifeSliderView, "", kit::Outlined(22), Overlay({0, -4, 0, -4})));
+}
+
+}  // namespace bw

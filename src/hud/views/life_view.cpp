@@ -1,0 +1,43 @@
+#include "hud/views/life_view.h"
+
+#include "characters/lifespan_tracker.h"
+#include "ui_kit/data_binding.h"
+#include "ui_kit/scaler.h"
+#include "ui_kit/theme.h"
+
+namespace bw {
+namespace {
+
+constexpr int kLowLife = 10;
+constexpr Color kLowLifeTint{1, 0.5F, 0.5F};
+
+}  // namespace
+
+LifeView::LifeView(Frame frame) : Image(Sprites::Get("stats/life"), frame) {}
+
+void LifeView::SetTargetValue(const LifespanTracker* life) {
+  if (!life) return _text->SetText("");
+  _text->SetText(std::to_string(life->RemainingLife()));
+  Scaler& scaler = *Object().Get<Scaler>();
+  const bool low = !life->Immortal() && life->RemainingLife() <= kLowLife;
+  SetColor(low ? kLowLifeTint : kWhite);
+  if (low) {
+    scaler.Bounce();
+  } else {
+    scaler.Stop();
+    scaler.Pulse();
+  }
+}
+
+void LifeView::ShowYearsIn(Text& text) {
+  _text->SetVisible(false);
+  _text = &text;
+}
+
+void LifeView::OnCreate() {
+  _text = &kit::Label(*this, "", kit::Outlined(24), Fill());
+  Object().Add<Scaler>();
+  Object().Add<CallbackBinding<LifespanTracker*>>("Life", [this](LifespanTracker* life) { SetTargetValue(life); });
+}
+
+}  // namespace bw

@@ -1,0 +1,42 @@
+#include "hud/views/loot_view.h"
+
+#include "loot/stat_bonus.h"
+#include "ui_kit/data_binding.h"
+#include "ui_kit/scaler.h"
+#include "ui_kit/theme.h"
+#include "ui_kit/tooltip.h"
+
+namespace bw {
+namespace {
+
+// Years are written in brown on the pale glass of the hourglass.
+constexpr TextStyle kYearsStyle{.size = 22, .color = Color::From({115, 46, 13})};
+
+}  // namespace
+
+LootView::LootView(Frame frame, std::string propertyName)
+    : Image(Sprites::Get("ui/well"), frame), _propertyName(std::move(propertyName)) {}
+
+void LootView::SetTargetValue(const LootPtr& loot) {
+  _iconImage->SetSprite(loot ? loot->CalloutIcon() : nullptr);
+  Object().Get<Tooltip>()->SetText(
+      loot ? "<color=yellow>" + loot->GetName() + "</color>: " + loot->GetDescription() : "");
+
+  const auto* bonus = dynamic_cast<const StatBonus*>(loot.get());
+  _text->SetText(bonus ? std::to_string(bonus->Value()) : "");
+  if (!bonus) return;
+  const bool years = bonus->Type() == StatBonusType::Lifespan;
+  _text->SetStyle(years ? kYearsStyle : kit::Outlined(20));
+  _text->SetFrame(years ? Overlay() : At(Anchor::Bottom, {kFill, 28}));
+}
+
+void LootView::OnCreate() {
+  _iconImage = &Add<Image>("Icon", nullptr, Fill(Insets::All(4)));
+  _text = &kit::Label(*this, "", kit::Outlined(20), Overlay());
+  Object().Add<Tooltip>();
+  Object().Add<Scaler>(ScalerSettings{.maxScale = 1.1F});
+  if (_propertyName.empty()) return;
+  Object().Add<CallbackBinding<LootPtr>>(_propertyName, [this](const LootPtr& loot) { SetTargetValue(loot); });
+}
+
+}  // namespace bw
