@@ -25,7 +25,8 @@ void ActionBar::OnCreate() {
   _enterButton->Clicked.Subscribe(this, [] {
     // The button is still there while the bar slides out.
     GameManager& game = GameManager::Instance();
-    if (game.WaitingForPlayerMove() && game.GetActionBar().GetSlidingPanel().Open()) game.OnEnterButtonClicked();
+    if (game.WaitingForPlayerMove() && game.GetActionBar().GetSlidingPanel().Open())
+      game.OnEnterButtonClicked();
   });
   _slidingPanel = &Object().Add<SlidingPanel>(SlideDirection::Down);
   RequestLateUpdates();

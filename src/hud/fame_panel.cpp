@@ -6,7 +6,6 @@
 #include "hud/building/tech_tree_window.h"
 #include "loot/callouts/loot_callout_target.h"
 #include "menus/pause_menu.h"
-#include "quests/quest_manager.h"
 #include "quests/window/quests_window.h"
 #include "ui_kit/data_binding.h"
 #include "ui_kit/scaler.h"
@@ -55,7 +54,8 @@ void FamePanel::OnCreate() {
 }
 
 void FamePanel::BuildPlate() {
-  _topFameRow = &kit::DarkPanel(*this, At(Anchor::TopRight, {168, 48}, {-14, -70}), InRow(4, {14, 14, 14, 4}));
+  _topFameRow =
+      &kit::DarkPanel(*this, At(Anchor::TopRight, {168, 48}, {-14, -70}), InRow(4, {14, 14, 14, 4}));
   _topFameRow->Object().Add<Tooltip>("Tooltip/Top Fame");
   kit::Icon(*_topFameRow, "icons/trophy", Sized(28, 28));
   _topFameText = &kit::Label(*_topFameRow, "", {.size = 19, .color = kit::kGold, .wrap = false}, Fill());
@@ -63,7 +63,8 @@ void FamePanel::BuildPlate() {
 
   Image& plate = kit::Panel(*this, At(Anchor::TopRight, {250, 84}), Padded({78, 14, 20, 14}));
   plate.Object().Add<Tooltip>("Tooltip/Fame");
-  _text = &kit::Label(plate, "", {.font = Font::Title, .size = 38, .color = kit::kInk, .wrap = false}, Fill());
+  _text =
+      &kit::Label(plate, "", {.font = Font::Title, .size = 38, .color = kit::kInk, .wrap = false}, Fill());
   _icon = &kit::Icon(plate, kFameSprites[0], At(Anchor::Left, {96, 96}, {-16, 2}));
 
   SceneObject& icon = _icon->Object();
@@ -82,7 +83,7 @@ void FamePanel::BuildButtons() {
   };
 
   Button& quests = addButton("icons/quests", "Tooltip/Quests", [] {
-    if (MayOpenWindows()) GameManager::Instance().GetQuestManager().Window().GetSlidingPanel().ToggleOpen();
+    if (MayOpenWindows()) GameManager::Instance().GetQuestsWindow().GetSlidingPanel().ToggleOpen();
   });
   addButton("icons/blueprints", "Tooltip/Blueprints", [] {
     if (MayOpenWindows()) GameManager::Instance().GetTechTreeWindow().OpenWindow(0);

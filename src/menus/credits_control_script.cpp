@@ -20,7 +20,8 @@ void CreditsControlScript::OnCreate() {
   Widget& game = AddPage(panel, "Credits/Game");
   kit::Icon(game, "title/logo", Sized(kFill, 170));
   kit::Label(game, "Credits/Game Message", kit::Body(22), Fill());
-  kit::Label(AddPage(panel, "Credits/Letters And Sounds"), "Credits/Letters And Sounds Message", kit::Body(22), Fill());
+  kit::Label(AddPage(panel, "Credits/Letters And Sounds"), "Credits/Letters And Sounds Message",
+             kit::Body(22), Fill());
   AddScrollingText(AddPage(panel, "Credits/Libraries"), "Credits/Libraries Message");
   GoToPage(0);
 }
@@ -48,7 +49,8 @@ void CreditsControlScript::AddScrollingText(Widget& page, std::string term) {
 }
 
 // The picture points left before it is turned.
-void CreditsControlScript::AddArrow(Widget& parent, float rotation, float size, std::function<void()> action) {
+void CreditsControlScript::AddArrow(Widget& parent, float rotation, float size,
+                                    std::function<void()> action) {
   Button& button = kit::IconButton(parent, "icons/arrow", Sized(size, size + 4));
   button.Face().Object().FindChild("icons/arrow")->SetRotation(rotation);
   button.Clicked.Subscribe(this, SoundEffectsController::UIButtonClicked);

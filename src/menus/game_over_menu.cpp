@@ -46,7 +46,8 @@ void GameOverMenu::OnCreate() {
 
   Widget& left = kit::Column(panel, Sized(300, kFill), 8);
   _hero = &left.Add<SavedHeroView>("Hero", 250);
-  _nameText = &kit::Label(left, "", {.font = Font::Title, .size = 34, .color = kit::kInk, .wrap = false}, Sized(kFill, 48));
+  _nameText = &kit::Label(left, "", {.font = Font::Title, .size = 34, .color = kit::kInk, .wrap = false},
+                          Sized(kFill, 48));
   kit::Label(left, "Last Of The Line", kit::Heading(20), Fill());
   Button& share = kit::PlainButton(left, "Share");
   share.Clicked.Subscribe(this, SoundEffectsController::UIButtonClicked);

@@ -52,7 +52,6 @@ void MainMenu::OnStart() {
   _screenFader->SetColor(kWhite);
   _screenFader->FadeTo(kWhite.WithAlpha(0), kFadeTime);
 
-  SaveLoadManager::LoadData();
   std::exchange(GameControl::Instance().GameLoadFailed, false) ? ReportFailedLoad() : Arrive();
   _settingsGroup->Initialize();
 }
@@ -80,14 +79,16 @@ void MainMenu::ReportFailedLoad() {
 
 void MainMenu::UnlockNextGraphicsMode() {
   static constexpr std::pair<const char*, const char*> kNews[SettingsMenu::kGraphicsModeCount] = {
-      {"Graphics Mode 1 Unlocked Message", "icons/fame_bw"}, {"Graphics Mode 2 Unlocked Message", "icons/fame_vintage"}};
+      {"Graphics Mode 1 Unlocked Message", "icons/fame_bw"},
+      {"Graphics Mode 2 Unlocked Message", "icons/fame_vintage"}};
+  GlobalData data = SaveLoadManager::LoadData();
   for (int mode = 0; mode < SettingsMenu::kGraphicsModeCount; ++mode) {
-    if (std::exchange(SettingsMenu::GraphicsModesUnlocked()[mode], true)) continue;
+    if (std::exchange(data.GraphicsModesUnlocked[mode], true)) continue;
     _toaster->Show({.title = Localize("Graphics Mode Unlocked"),
                     .description = Localize(kNews[mode].first),
                     .icon = Sprites::Get(kNews[mode].second),
                     .showCheckmark = true});
-    SaveLoadManager::SaveData();
+    SaveLoadManager::SaveData(data);
     return;
   }
 }
@@ -96,7 +97,8 @@ void MainMenu::AnnounceHoliday() {
   const Holiday holiday = HolidayHelper::CurrentHoliday();
   if (holiday == Holiday::None || std::exchange(_holidayAnnounced, true)) return;
   const auto announce = [this](const char* title, const char* description, const char* icon) {
-    _toaster->Show({.title = Localize(title), .description = Localize(description), .icon = Sprites::Get(icon)});
+    _toaster->Show(
+        {.title = Localize(title), .description = Localize(description), .icon = Sprites::Get(icon)});
   };
   if (holiday == Holiday::Halloween) announce("Halloween", "Halloween Description", "icons/halloween");
   if (holiday == Holiday::Christmas) announce("Winterfest", "Winterfest Description", "icons/christmas");

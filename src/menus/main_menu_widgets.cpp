@@ -66,7 +66,8 @@ void MainMenu::BuildTitle() {
   kit::Icon(*_titleGroup, "title/logo", Free({720, 220})).Object().Add<BounceScript>(14);
 
   _startButtonGroup = &MakeGroup(Add("Start", Overlay()));
-  Button& start = kit::PrimaryButton(*_startButtonGroup, "Tap to Start", At(Anchor::Bottom, {320, 76}, {0, 130}));
+  Button& start =
+      kit::PrimaryButton(*_startButtonGroup, "Tap to Start", At(Anchor::Bottom, {320, 76}, {0, 130}));
   // The whole picture is as good as the button.
   for (Widget* target : std::initializer_list<Widget*>{&start, _startButtonGroup}) {
     target->Clicked.Subscribe(this, [this] {
@@ -86,7 +87,8 @@ void MainMenu::BuildMainButtons() {
 }
 
 void MainMenu::BuildLoadingTip() {
-  _loadingTipPanel = &MakeGroup(kit::Panel(*this, At(Anchor::Center, {620, kFit}), InColumn(6, Insets::All(32))));
+  _loadingTipPanel =
+      &MakeGroup(kit::Panel(*this, At(Anchor::Center, {620, kFit}), InColumn(6, Insets::All(32))));
   kit::Label(*_loadingTipPanel, "Generating World  Please Wait", kit::Heading(28));
   kit::Label(*_loadingTipPanel, "Loading Tip", kit::Body());
 }

@@ -39,13 +39,15 @@ void PauseMenu::OnCreate() {
   _window = &kit::Panel(*this, At(Anchor::Center, {420, kFit}), InColumn(14, {44, 56, 44, 34}));
   _window->Object().Add<Scaler>(ScalerSettings{.maxScale = 1.04F, .pulseDuration = 0.4F});
   kit::Ribbon(*_window, "Paused", At(Anchor::Top, {320, 0}, {0, 22}));
-  kit::Label(*_window, GameControl::Instance().Tutorial ? "Paused Tutorial Message" : "Paused Message", kit::Body());
+  kit::Label(*_window, GameControl::Instance().Tutorial ? "Paused Tutorial Message" : "Paused Message",
+             kit::Body());
 
   Button& exit = kit::PlainButton(*_window, "Exit To Menu", Sized(kFill, 62));
   exit.Clicked.Subscribe(this, &PauseMenu::OnExitClicked);
   _resumeButton = &kit::PrimaryButton(*_window, "Resume", Sized(kFill, 62));
   _resumeButton->Clicked.Subscribe(this, &PauseMenu::OnResumeClicked);
-  for (Button* button : {&exit, _resumeButton}) button->Clicked.Subscribe(this, SoundEffectsController::UIButtonClicked);
+  for (Button* button : {&exit, _resumeButton})
+    button->Clicked.Subscribe(this, SoundEffectsController::UIButtonClicked);
 
   Object().Add<Fader>();
   SetVisible(false);

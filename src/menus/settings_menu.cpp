@@ -3,6 +3,7 @@
 #include "core/audio/sound_effects_controller.h"
 #include "core/game_control.h"
 #include "core/holiday.h"
+#include "core/saves/save_load_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/render/particle_system.h"
 #include "engine/storage/settings.h"
@@ -29,7 +30,9 @@ constexpr Scale kCameraZoom{"Camera Zoom", 2.7F, 1.5F, 6, 0.1F};
 constexpr Scale kMusicVolume{"Music Volume", 1, 0, 1, 0.05F};
 constexpr Scale kSfxVolume{"Sfx Volume", 1, 0, 1, 0.05F};
 
-bool DesktopSwitch(std::string_view key) { return Settings::GetInt(key, GameControl::IsMobile() ? 0 : 1) != 0; }
+bool DesktopSwitch(std::string_view key) {
+  return Settings::GetInt(key, GameControl::IsMobile() ? 0 : 1) != 0;
+}
 
 std::string OneDecimal(float value) { return Format("{0:F1}", value); }
 
@@ -76,13 +79,12 @@ int SettingsMenu::GraphicsMode() {
   return mode >= 0 && mode < kGraphicsModeCount ? mode : kNoGraphicsMode;
 }
 
-SettingsMenu::UnlockedModes& SettingsMenu::GraphicsModesUnlocked() {
-  static UnlockedModes unlocked{};
-  return unlocked;
+bool SettingsMenu::IsGraphicsModeUnlocked(int mode) {
+  return SaveLoadManager::LoadData().GraphicsModesUnlocked.at(mode);
 }
 
 void SettingsMenu::RefreshGraphicsModes() {
-  if (GraphicsMode() != kNoGraphicsMode && !GraphicsModesUnlocked()[GraphicsMode()]) {
+  if (GraphicsMode() != kNoGraphicsMode && !IsGraphicsModeUnlocked(GraphicsMode())) {
     Settings::SetInt(kGraphicsModeKey, kNoGraphicsMode);
   }
   const int mode = GameControl::IsMobile() ? kNoGraphicsMode : GraphicsMode();
@@ -92,12 +94,14 @@ void SettingsMenu::RefreshGraphicsModes() {
 }
 
 SettingsMenu::SettingsMenu(MusicSource& music, ParticleSystem& clouds)
-    : Widget(At(Anchor::Center, {860, kFit}, {0, 10})), _musicAudioSource(music), _cloudParticleSystem(clouds) {}
+    : Widget(At(Anchor::Center, {860, kFit}, {0, 10})),
+      _musicAudioSource(music),
+      _cloudParticleSystem(clouds) {}
 
 void SettingsMenu::Initialize() {
   RefreshGraphicsModes();
   for (int i = 0; i < kGraphicsModeCount; ++i) {
-    _graphicsModeToggles[i]->SetVisible(GraphicsModesUnlocked()[i]);
+    _graphicsModeToggles[i]->SetVisible(IsGraphicsModeUnlocked(i));
     if (i == GraphicsMode()) _graphicsModeToggles[i]->SetOn(true);
   }
   _graphicsModeToggleGroup->Object().SetActive(std::ranges::any_of(_graphicsModeToggles, &Toggle::Visible));
@@ -115,8 +119,10 @@ void SettingsMenu::OnCreate() {
 }
 
 void SettingsMenu::BuildToggles(Widget& list) {
-  AddSwitch(list, kCloudsKey, UseCloudParticles()).Changed.Subscribe(this, &SettingsMenu::OnCloudToggleChanged);
-  AddSwitch(list, kEffectsKey, UseCameraEffects()).Changed.Subscribe(this, &SettingsMenu::OnCameraEffectsToggleChanged);
+  AddSwitch(list, kCloudsKey, UseCloudParticles())
+      .Changed.Subscribe(this, &SettingsMenu::OnCloudToggleChanged);
+  AddSwitch(list, kEffectsKey, UseCameraEffects())
+      .Changed.Subscribe(this, &SettingsMenu::OnCameraEffectsToggleChanged);
   AddSwitch(list, kHolidaysKey, BlockHolidays());
 
   Widget& modes = kit::Column(list, Sized(kFill, kFit), 6);
@@ -139,7 +145,9 @@ void SettingsMenu::BuildSliders(Widget& list) {
   AddSlider(list, kSfxVolume, Percent).Changed.Subscribe(this, SoundEffectsController::UIButtonClicked);
 }
 
-void SettingsMenu::OnCloudToggleChanged(bool on) { on ? _cloudParticleSystem.Play() : _cloudParticleSystem.Stop(); }
+void SettingsMenu::OnCloudToggleChanged(bool on) {
+  on ? _cloudParticleSystem.Play() : _cloudParticleSystem.Stop();
+}
 
 void SettingsMenu::OnCameraEffectsToggleChanged(bool on) {
   ImageEffects& effects = Camera::Main()->Effects();

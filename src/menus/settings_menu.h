@@ -17,8 +17,6 @@ class SettingsMenu : public Widget {
   static constexpr int kThresholdMode = 0;
   static constexpr int kSepiaMode = 1;
   static constexpr int kGraphicsModeCount = 2;
-  // As many as the global data file stores.
-  using UnlockedModes = std::array<bool, 10>;
 
   static bool UseCloudParticles();
   static bool UseCameraEffects();
@@ -28,8 +26,8 @@ class SettingsMenu : public Widget {
   static float MusicVolume();
   static float SfxVolume();
 
-  // Read and written with the global data file; all locked until then.
-  static UnlockedModes& GraphicsModesUnlocked();
+  // Modes are unlocked by finishing games, and kept in the global data file.
+  static bool IsGraphicsModeUnlocked(int mode);
   // Applies the stored graphics mode to the camera.
   static void RefreshGraphicsModes();
 

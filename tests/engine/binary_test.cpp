@@ -18,7 +18,8 @@ TEST(Binary, WritesLittleEndianAndKeepsTheNearestValueThatFits) {
   writer.WriteInt32(0x01020304);
   writer.WriteFloat(1);
   writer.WriteString(std::string(130, 'x'));
-  EXPECT_EQ(writer.Bytes(), "\xFE\xFF\xFF\x7F\xFF\x00\x04\x03\x02\x01\x00\x00\x80\x3F\x82\x01"s + std::string(130, 'x'));
+  EXPECT_EQ(writer.Bytes(),
+            "\xFE\xFF\xFF\x7F\xFF\x00\x04\x03\x02\x01\x00\x00\x80\x3F\x82\x01"s + std::string(130, 'x'));
 
   BinaryReader reader(writer.Bytes());
   EXPECT_EQ(reader.ReadInt16(), -2);

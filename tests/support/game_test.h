@@ -16,7 +16,8 @@ class AppTest : public testing::Test, public Driver {
 
   // Whether a line with this text was logged; such lines are forgotten.
   bool TakeProblem(std::string_view text) {
-    return std::erase_if(Problems(), [&](const std::string& line) { return line.find(text) != line.npos; }) > 0;
+    return std::erase_if(Problems(), [&](const std::string& line) { return line.find(text) != line.npos; }) >
+           0;
   }
 };
 

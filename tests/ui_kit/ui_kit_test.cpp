@@ -22,14 +22,15 @@ class UiKitTest : public AppTest {
 };
 
 TEST_F(UiKitTest, AMessageShownByACallbackKeepsItsOwnCallbacks) {
-  MessageBox::Show({.title = "first",
-                    .buttonText = {"a", "b"},
-                    .closedCallback =
-                        [&] {
-                          story += "closed1 ";
-                          MessageBox::Show({.title = "second", .closedCallback = [&] { story += "closed2 "; }});
-                        },
-                    .optionSelectedCallback = [&](int option) { story += "option" + std::to_string(option) + " "; }});
+  MessageBox::Show(
+      {.title = "first",
+       .buttonText = {"a", "b"},
+       .closedCallback =
+           [&] {
+             story += "closed1 ";
+             MessageBox::Show({.title = "second", .closedCallback = [&] { story += "closed2 "; }});
+           },
+       .optionSelectedCallback = [&](int option) { story += "option" + std::to_string(option) + " "; }});
   Answer(1);
   EXPECT_EQ(MessageBox::Current().title, "second");
   Press(Key::Enter);

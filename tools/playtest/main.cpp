@@ -33,7 +33,8 @@ void AddSharedOptions(CLI::App& app, DriverOptions& options) {
         }
       },
       "The window, as WIDTHxHEIGHT");
-  app.add_flag_callback("--verbose", [] { Log::SetPrintLevel(LogLevel::Info); }, "Print the game's whole log");
+  app.add_flag_callback(
+      "--verbose", [] { Log::SetPrintLevel(LogLevel::Info); }, "Print the game's whole log");
 }
 
 int Conclude(Report& report, std::uint64_t seed) {
@@ -55,7 +56,8 @@ int Main(int argc, char** argv) {
 
   std::string folder;
   std::string only;
-  CLI::App& shots = *app.add_subcommand("shots", "Take a picture of every screen, and contact sheets of the art");
+  CLI::App& shots =
+      *app.add_subcommand("shots", "Take a picture of every screen, and contact sheets of the art");
   shots.add_option("DIR", folder)->required();
   shots.add_option("--only", only, "One series");
   shots.callback([&] { RunShots(options, folder, only, report); });

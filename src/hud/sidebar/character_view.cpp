@@ -27,7 +27,8 @@ Text& AddSlotPair(Widget& parent, std::string term, const std::string& property,
   Widget& row = kit::Row(column, Sized(kFit, kSlotSize), 6);
   for (std::size_t i = 0; i < targets.size(); ++i) {
     const std::string name = property + std::to_string(i + 1);
-    targets[i] = &row.Add<LootView>(name, Sized(kSlotSize, kSlotSize), name).Object().Add<LootCalloutTarget>(type);
+    targets[i] =
+        &row.Add<LootView>(name, Sized(kSlotSize, kSlotSize), name).Object().Add<LootCalloutTarget>(type);
   }
   return heading;
 }
@@ -78,9 +79,10 @@ void CharacterView::BuildStats() {
   SceneObject& life = Add<LifeBar>("Life Bar").GetLifeView().Object();
   _statTargets[ToInt(StatBonusType::Lifespan)] = &life.Add<LootCalloutTarget>(TargetType::Lifespan);
 
-  static constexpr std::pair<StatBonusType, TargetType> kStats[] = {{StatBonusType::Strength, TargetType::Strength},
-                                                                    {StatBonusType::Damage, TargetType::Damage},
-                                                                    {StatBonusType::Money, TargetType::Money}};
+  static constexpr std::pair<StatBonusType, TargetType> kStats[] = {
+      {StatBonusType::Strength, TargetType::Strength},
+      {StatBonusType::Damage, TargetType::Damage},
+      {StatBonusType::Money, TargetType::Money}};
   Widget& row = kit::Row(*this, Sized(kFill, kFit), 6);
   for (const auto& [stat, type] : kStats) {
     SceneObject& slot = row.Add<StatView>(std::string(EnumName(stat)), stat, Sized(kFill, 88)).Object();

@@ -35,7 +35,8 @@ void CharacterInspectionTab::SetTargetCharacter(Character* character) {
   if (_targetCharacter) _targetCharacter->Died.Unsubscribe(this);
   _targetCharacter = character;
   _characterPreview->SetTargetCharacter(character);
-  if (character && character != &ThePlayer()) character->Died.Subscribe(this, [this] { TabTargetDestroyed.Raise(); });
+  if (character && character != &ThePlayer())
+    character->Died.Subscribe(this, [this] { TabTargetDestroyed.Raise(); });
 }
 
 std::optional<Vec2> CharacterInspectionTab::TargetPosition() const {

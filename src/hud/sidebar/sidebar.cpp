@@ -113,7 +113,8 @@ void Sidebar::OnCreate() {
   });
 
   _inspectionEffect = &Scene::Root().AddChild("InspectionEffect");
-  _inspectionEffect->Add<SpriteRenderer>(Sprites::Get("cursor/frame"), 0, SortingLayer::Overlay).SetColor(kit::kGold);
+  _inspectionEffect->Add<SpriteRenderer>(Sprites::Get("cursor/frame"), 0, SortingLayer::Overlay)
+      .SetColor(kit::kGold);
   _inspectionEffect->Add<Scaler>(ScalerSettings{.maxScale = 1.06F, .bounceOnStart = true});
   _inspectionEffect->SetActive(false);
   RequestLateUpdates();
@@ -134,7 +135,8 @@ void Sidebar::OnLateUpdate() {
 
 void Sidebar::RefreshHighlight() {
   const Node& node = *_targetNode;
-  _inspectionEffect->SetActive(&node != ThePlayer().HostNode() && (IsVisiblePlace(node) || !node.Characters().empty()));
+  _inspectionEffect->SetActive(&node != ThePlayer().HostNode() &&
+                               (IsVisiblePlace(node) || !node.Characters().empty()));
   _inspectionEffect->SetPosition(node.Position());
 }
 
@@ -142,7 +144,8 @@ void Sidebar::RefreshEnemyTabs() {
   std::size_t used = 0;
   for (Character* character : _targetNode->Characters()) {
     if (character == &ThePlayer()) continue;
-    if (used == _enemyInspectionTabs.size()) _enemyInspectionTabs.push_back(&AddTab<CharacterInspectionTab>("Enemy Tab"));
+    if (used == _enemyInspectionTabs.size())
+      _enemyInspectionTabs.push_back(&AddTab<CharacterInspectionTab>("Enemy Tab"));
     _enemyInspectionTabs[used++]->SetTargetCharacter(character);
   }
   for (; _enemyInspectionTabs.size() > used; _enemyInspectionTabs.pop_back()) {
@@ -152,7 +155,8 @@ void Sidebar::RefreshEnemyTabs() {
   // A crowd of tabs overlaps like a hand of cards.
   const auto tabs = static_cast<float>(used + 2);
   const float width = _playerInspectionTab->GetFrame().size.x;
-  _tabsPanel->SetFlow(InRow(tabs <= kTabsThatFit ? 2 : width * (kTabsThatFit - tabs) / (tabs - 1), {}, Anchor::BottomLeft));
+  _tabsPanel->SetFlow(
+      InRow(tabs <= kTabsThatFit ? 2 : width * (kTabsThatFit - tabs) / (tabs - 1), {}, Anchor::BottomLeft));
 }
 
 void Sidebar::RefreshSelectedTab() {
@@ -167,7 +171,8 @@ void Sidebar::RefreshSelectedTab() {
 void Sidebar::OnTabClicked(InspectionTab& tab) {
   SoundEffectsController::Play(SoundType::Book);
   SetSelectedTab(&tab);
-  if (const auto position = tab.TargetPosition()) GameManager::Instance().GetCameraController().SetTargetPosition(*position);
+  if (const auto position = tab.TargetPosition())
+    GameManager::Instance().GetCameraController().SetTargetPosition(*position);
 }
 
 }  // namespace bw

@@ -15,8 +15,8 @@ class NodeInspectionTab;
 class NodeView;
 class SlidingPanel;
 
-// The panel on the right through which the player inspects one node: a tab for the hero, one for the place and
-// one for everybody else who stands there.
+// The panel on the right through which the player inspects one node: a tab for the hero, one for the place
+// and one for everybody else who stands there.
 class Sidebar : public Widget {
  public:
   // How much of the canvas it covers.

@@ -37,7 +37,8 @@ void LifeView::ShowYearsIn(Text& text) {
 void LifeView::OnCreate() {
   _text = &kit::Label(*this, "", kit::Outlined(24), Fill());
   Object().Add<Scaler>();
-  Object().Add<CallbackBinding<LifespanTracker*>>("Life", [this](LifespanTracker* life) { SetTargetValue(life); });
+  Object().Add<CallbackBinding<LifespanTracker*>>("Life",
+                                                  [this](LifespanTracker* life) { SetTargetValue(life); });
 }
 
 }  // namespace bw

@@ -36,7 +36,8 @@ void LootView::OnCreate() {
   Object().Add<Tooltip>();
   Object().Add<Scaler>(ScalerSettings{.maxScale = 1.1F});
   if (_propertyName.empty()) return;
-  Object().Add<CallbackBinding<LootPtr>>(_propertyName, [this](const LootPtr& loot) { SetTargetValue(loot); });
+  Object().Add<CallbackBinding<LootPtr>>(_propertyName,
+                                         [this](const LootPtr& loot) { SetTargetValue(loot); });
 }
 
 }  // namespace bw

@@ -7,7 +7,8 @@ namespace bw {
 
 class Text;
 
-// A slot that shows a piece of loot, with its amount and its tooltip. Subscribe to Clicked to make it a button.
+// A slot that shows a piece of loot, with its amount and its tooltip. Subscribe to Clicked to make it a
+// button.
 class LootView : public Image {
  public:
   // `propertyName` is "Trait1", "Trait2", "Item1" or "Item2"; without one it shows only what it is given.

@@ -3,7 +3,8 @@
 
 namespace bw {
 
-void RunShots(DriverOptions options, const std::filesystem::path& folder, const std::string& only, Report& report) {
+void RunShots(DriverOptions options, const std::filesystem::path& folder, const std::string& only,
+              Report& report) {
   options.pictures = true;
   std::filesystem::create_directories(folder);
   int taken = 0;
