@@ -69,7 +69,7 @@ void FamePanel::BuildPlate() {
 
   SceneObject& icon = _icon->Object();
   icon.Add<Scaler>();
-  _calloutTarget = &icon.Add<LootCalloutTarget>(TargetType::Fame);
+  _calloutTarget = &icon.Add<LootCalloutTarget>();
   _fameBinding = &icon.Add<CallbackBinding<int>>("Fame", [this](int fame) { SetTargetValue(fame); });
 }
 

@@ -20,7 +20,7 @@ namespace {
 constexpr float kSlotSize = 62;
 
 // A heading over two slots. Returns the heading.
-Text& AddSlotPair(Widget& parent, std::string term, const std::string& property, TargetType type,
+Text& AddSlotPair(Widget& parent, std::string term, const std::string& property,
                   std::array<LootCalloutTarget*, 2>& targets) {
   Widget& column = kit::Column(parent, Sized(kFit, kFit), 0, Anchor::Left);
   Text& heading = kit::Label(column, std::move(term), kit::Heading(19), Sized(2 * kSlotSize + 6, 28));
@@ -28,7 +28,7 @@ Text& AddSlotPair(Widget& parent, std::string term, const std::string& property,
   for (std::size_t i = 0; i < targets.size(); ++i) {
     const std::string name = property + std::to_string(i + 1);
     targets[i] =
-        &row.Add<LootView>(name, Sized(kSlotSize, kSlotSize), name).Object().Add<LootCalloutTarget>(type);
+        &row.Add<LootView>(name, Sized(kSlotSize, kSlotSize), name).Object().Add<LootCalloutTarget>();
   }
   return heading;
 }
@@ -77,24 +77,20 @@ void CharacterView::BuildPortrait() {
 
 void CharacterView::BuildStats() {
   SceneObject& life = Add<LifeBar>("Life Bar").GetLifeView().Object();
-  _statTargets[ToInt(StatBonusType::Lifespan)] = &life.Add<LootCalloutTarget>(TargetType::Lifespan);
+  _statTargets[ToInt(StatBonusType::Lifespan)] = &life.Add<LootCalloutTarget>();
 
-  static constexpr std::pair<StatBonusType, TargetType> kStats[] = {
-      {StatBonusType::Strength, TargetType::Strength},
-      {StatBonusType::Damage, TargetType::Damage},
-      {StatBonusType::Money, TargetType::Money}};
   Widget& row = kit::Row(*this, Sized(kFill, kFit), 6);
-  for (const auto& [stat, type] : kStats) {
+  for (const StatBonusType stat : {StatBonusType::Strength, StatBonusType::Damage, StatBonusType::Money}) {
     SceneObject& slot = row.Add<StatView>(std::string(EnumName(stat)), stat, Sized(kFill, 88)).Object();
     slot.Add<Scaler>(ScalerSettings{.maxScale = 1.08F, .pulseDuration = 0.5F});
-    _statTargets[ToInt(stat)] = &slot.Add<LootCalloutTarget>(type);
+    _statTargets[ToInt(stat)] = &slot.Add<LootCalloutTarget>();
   }
 }
 
 void CharacterView::BuildSlots() {
   Widget& row = kit::Row(*this, Sized(kFill, kFit), 16);
-  _traitsLabel = &AddSlotPair(row, "Traits", "Trait", TargetType::Trait, _traitTargets);
-  AddSlotPair(row, "Items", "Item", TargetType::Item, _itemTargets);
+  _traitsLabel = &AddSlotPair(row, "Traits", "Trait", _traitTargets);
+  AddSlotPair(row, "Items", "Item", _itemTargets);
   for (int i = 0; i < std::ssize(_itemTargets); ++i) {
     _itemTargets[i]->Object().Get<Widget>()->Clicked.Subscribe(this, [this, i] { OnItemClicked(i); });
   }
