@@ -60,9 +60,11 @@ void main() {
   vec4 veil = Over(vec4(0.0), soft, max(blur, tiltShift * 0.75 * smoothstep(0.6, 1.05, abs(fromMiddle.y))));
   // Light is screened in, so that it glows over dark lines and leaves the white of the fog its drawing.
   float light = smoothstep(0.6, 1.0, dot(soft, vec3(0.3, 0.55, 0.15)));
-  veil = Over(veil, vec3(1.0, 0.98, 0.92), bloom * 0.1 * light);
-  veil = Over(veil, vec3(0.95, 0.72, 0.42), vintage * 0.045);
-  result = Over(veil, vignette.rgb, vignette.a * 0.3 * smoothstep(0.45, 2.1, dot(fromMiddle, fromMiddle)));
+  veil = Over(veil, vec3(1.0), bloom * 0.09 * light);
+  veil = Over(veil, vec3(0.95, 0.72, 0.42), vintage * 0.035);
+  // A black vignette only frames the picture; a coloured one is there to be noticed.
+  float depth = vignette.a * (0.2 + 0.3 * max(vignette.r, max(vignette.g, vignette.b)));
+  result = Over(veil, vignette.rgb, depth * smoothstep(0.55, 2.1, dot(fromMiddle, fromMiddle)));
 })";
 
 inline constexpr std::string_view kCompositeFragment = R"(
@@ -92,13 +94,19 @@ void main() {
   vec2 grain = floor(pixel / grainSize);
   vec3 color = texelFetch(image, ivec2(pixel), 0).rgb;
   float light = dot(color, vec3(0.3, 0.59, 0.11));
+  float blue = color.b - color.r;
 
-  // Ink on paper. The middle tones are hatched, as in an engraving, so that water, grass and bars stay apart.
-  float hatch = abs(mod(grain.x + grain.y, 4.0) - 1.75) / 2.25;
-  float cut = mix(0.3, 0.7, hatch * hatch);
-  color = mix(color, vec3(smoothstep(cut - 0.06, cut + 0.06, light)), threshold);
+  // Ink on paper. Tones that one cut would lose get the patterns of an engraving: dark ones are hatched, water
+  // is ruled and other colours are dotted, so that the map can still be read.
+  float hatched = step(light, 0.56) * step(mod(grain.x + grain.y, 3.0), 0.5);
+  float ruled = step(0.2, blue) * step(mod(grain.y, 4.0), 0.5);
+  float dotted = step(blue, -0.2) * step(light, 0.86) * step(mod(grain.y, 3.0) + mod(grain.x + grain.y, 6.0), 0.5);
+  float paper = smoothstep(0.38, 0.46, light) * (1.0 - max(hatched, max(ruled, dotted)));
+  color = mix(color, vec3(paper), threshold);
 
-  vec3 brown = mix(vec3(0.13, 0.07, 0.03), vec3(1.0, 0.95, 0.82), light) + light * (1.0 - light) * vec3(0.3, 0.08, -0.14);
+  float tone = smoothstep(0.0, 1.0, light - 0.3 * max(blue, 0.0));
+  vec3 brown = mix(vec3(0.15, 0.08, 0.04), vec3(0.99, 0.94, 0.82), tone);
+  brown += tone * (1.0 - tone) * vec3(0.3, 0.06, -0.18);
   color = mix(color, brown, sepia);
 
   float dust = (Noise(grain + frame * 17.0) - 0.5) * 0.09;

@@ -1,7 +1,7 @@
-#include <cstdlib>
-
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/ogg_file.h"
@@ -20,6 +20,18 @@ std::unique_ptr<OggFile> OpenClip(std::string_view clip) {
 void FillBuffer(ALuint buffer, const OggFile& file, std::span<const std::int16_t> samples) {
   alBufferData(buffer, file.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                static_cast<ALsizei>(samples.size_bytes()), file.Rate());
+}
+
+// Having no speakers is no error, but the system's sound libraries print a page of complaints about it.
+ALCdevice* OpenDeviceQuietly() {
+  const int errors = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(errors, STDERR_FILENO);
+  close(nowhere);
+  close(errors);
+  return device;
 }
 
 ALint Query(ALuint source, ALenum property) {
@@ -148,8 +160,7 @@ class OpenAlDevice : public SoundDevice {
 }  // namespace
 
 std::unique_ptr<SoundDevice> OpenSpeakers() {
-  setenv("ALSOFT_LOGLEVEL", "0", 0);  // Having no speakers is no error.
-  if (ALCdevice* device = alcOpenDevice(nullptr)) {
+  if (ALCdevice* device = OpenDeviceQuietly()) {
     if (ALCcontext* context = alcCreateContext(device, nullptr))
       return std::make_unique<OpenAlDevice>(device, context);
     alcCloseDevice(device);

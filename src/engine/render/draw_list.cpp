@@ -63,8 +63,8 @@ void DrawList::Paint(Graphic& graphic, Context& context) {
     const auto first = static_cast<int>(_painter._quads.size());
     graphic.Draw(_painter);
     if (const int count = static_cast<int>(_painter._quads.size()) - first; count > 0) {
-      _items.push_back(
-          {RankOf(context.canvas ? *context.canvas : graphic), first, count, context.clip, context.onScreen});
+      const std::uint64_t rank = context.onScreen ? 0 : RankOf(context.canvas ? *context.canvas : graphic);
+      _items.push_back({rank, first, count, context.clip, context.onScreen});
     }
   }
 

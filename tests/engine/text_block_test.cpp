@@ -1,0 +1,69 @@
+#include "engine/text/text_block.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/text/markup.h"
+
+namespace bw {
+namespace {
+
+constexpr float kEndless = std::numeric_limits<float>::infinity();
+
+TextBlock Laid(std::string_view text, Vec2 room = Vec2(kEndless), const TextStyle& style = {}) {
+  TextBlock block;
+  block.Layout(text, style, room);
+  return block;
+}
+
+std::u32string Shown(std::string_view text) {
+  std::u32string characters;
+  for (const ColoredCharacter& each : ParseMarkup(text, kWhite)) characters += each.character;
+  return characters;
+}
+
+TEST(Markup, ShowsAllButWholeTagsAndMarksBadBytes) {
+  const std::pair<std::string, std::u32string> cases[] = {
+      {"a<color=yellow>b</color>c", U"abc"},
+      {"1 < 2</color><color=nonsense><color=yellow", U"1 < 2</color><color=nonsense><color=yellow"},
+      {"<color=yellow>" + EscapeMarkup("</color><color=#ff0000>") + "</color>", U"</color><color=#ff0000>"},
+      {"ñ€😀", U"ñ€😀"},
+      {"\xFFz\xC3", U"\uFFFDz\uFFFD"},
+      {"\xC0\xBC", U"\uFFFD\uFFFD"},  // an overlong "<"
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(Shown(text), shown) << text;
+}
+
+TEST(Markup, ColoursNest) {
+  const auto characters = ParseMarkup("<color=yellow>a<color=#ff0000>b</color>c</color>d", kBlack);
+  std::vector<Color> colors;
+  for (const ColoredCharacter& each : characters) colors.push_back(each.color);
+  EXPECT_EQ(colors, (std::vector{kYellow, kRed, kYellow, kBlack}));
+}
+
+TEST(TextBlock, WrapsAtSpacesAndFitsTheRoomThatItAskedFor) {
+  const float width = Laid("three four").Size().x;
+  const TextBlock wrapped = Laid("one two  three four\n\nfive", {width + 1, kEndless});
+  EXPECT_EQ(wrapped.LineCount(), 4);
+  EXPECT_NEAR(wrapped.Size().x, width, 0.01);
+
+  const TextBlock again = Laid("one two  three four\n\nfive", wrapped.Size());
+  EXPECT_EQ(again.Size(), wrapped.Size());
+  EXPECT_EQ(again.Style().size, TextStyle().size);
+}
+
+TEST(TextBlock, ShrinksBeforeItSplitsAWordAndStaysReadable) {
+  const float width = Laid("Brindlewick").Size().x;
+  const TextBlock shrunk = Laid("Brindlewick", {width * 0.7F, kEndless});
+  EXPECT_EQ(shrunk.LineCount(), 1);
+  EXPECT_LE(shrunk.Size().x, width * 0.71F);
+
+  const TextBlock split = Laid("Brindlewick", {width * 0.3F, kEndless});
+  EXPECT_EQ(split.LineCount(), 2);
+  EXPECT_EQ(split.Style().size, 10);
+  EXPECT_EQ(Laid("a b c", {0, 0}).Glyphs().size(), 3);
+  EXPECT_EQ(Laid("a b c", {0, 0}, {.wrap = false}).LineCount(), 1);
+}
+
+}  // namespace
+}  // namespace bw
