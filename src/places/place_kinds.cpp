@@ -1,5 +1,28 @@
 #include "places/place_kinds.h"
 
+#include "places/clearable/forest.h"
+#include "places/clearable/giant_grave.h"
+#include "places/clearable/hidden_cave.h"
+#include "places/clearable/locked_chest.h"
+#include "places/clearable/offering_pot.h"
+#include "places/clearable/rock.h"
+#include "places/clearable/sand.h"
+#include "places/clearable/spirit_statue.h"
+#include "places/clearable/sword_in_stone.h"
+#include "places/improvements/flower_patch.h"
+#include "places/improvements/lighthouse.h"
+#include "places/improvements/observatory.h"
+#include "places/landmarks/fountain_of_youth.h"
+#include "places/landmarks/guild.h"
+#include "places/landmarks/lair.h"
+#include "places/landmarks/oracle.h"
+#include "places/landmarks/ruin.h"
+#include "places/landmarks/volcano.h"
+#include "places/landmarks/witch_cauldron.h"
+#include "places/shops/random_shop.h"
+#include "places/shops/trader_shop.h"
+#include "places/travel/airship.h"
+#include "places/travel/station.h"
 #include "places/water/oasis.h"
 #include "places/water/water.h"
 #include "world/border/border_path.h"
@@ -16,6 +39,31 @@ std::unique_ptr<Node> MakePlace(const NodeTemplate& nodeTemplate) {
       // Towns and their improvements.
 
       // What is cleared, landmarks, shops and travel.
+    case NodeType::Airship1: return std::make_unique<Airship>(nodeTemplate);
+    case NodeType::Caravan: return std::make_unique<RandomShop>(nodeTemplate);
+    case NodeType::FlowerPatch: return std::make_unique<FlowerPatch>(nodeTemplate);
+    case NodeType::Forest: return std::make_unique<Forest>(nodeTemplate);
+    case NodeType::FountainOfYouth: return std::make_unique<FountainOfYouth>(nodeTemplate);
+    case NodeType::GiantGrave: return std::make_unique<GiantGrave>(nodeTemplate);
+    case NodeType::Guild: return std::make_unique<Guild>(nodeTemplate);
+    case NodeType::HiddenCave: return std::make_unique<HiddenCave>(nodeTemplate);
+    case NodeType::Lair: return std::make_unique<Lair>(nodeTemplate);
+    case NodeType::Lighthouse: return std::make_unique<Lighthouse>(nodeTemplate);
+    case NodeType::LockedChest: return std::make_unique<LockedChest>(nodeTemplate);
+    case NodeType::LockedTomb: return std::make_unique<LockedTomb>(nodeTemplate);
+    case NodeType::Observatory: return std::make_unique<Observatory>(nodeTemplate);
+    case NodeType::OfferingPot: return std::make_unique<OfferingPot>(nodeTemplate);
+    case NodeType::Oracle: return std::make_unique<Oracle>(nodeTemplate);
+    case NodeType::Rock: return std::make_unique<Rock>(nodeTemplate);
+    case NodeType::Ruin: return std::make_unique<Ruin>(nodeTemplate);
+    case NodeType::Sand: return std::make_unique<Sand>(nodeTemplate);
+    case NodeType::Shop: return std::make_unique<RandomShop>(nodeTemplate);
+    case NodeType::SpiritStatue: return std::make_unique<SpiritStatue>(nodeTemplate);
+    case NodeType::Station: return std::make_unique<Station>(nodeTemplate);
+    case NodeType::SwordInStone: return std::make_unique<SwordInStone>(nodeTemplate);
+    case NodeType::TraderShop: return std::make_unique<TraderShop>(nodeTemplate);
+    case NodeType::Volcano: return std::make_unique<Volcano>(nodeTemplate);
+    case NodeType::WitchCauldron: return std::make_unique<WitchCauldron>(nodeTemplate);
 
     default: return std::make_unique<Node>(nodeTemplate);
   }

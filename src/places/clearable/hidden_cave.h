@@ -10,6 +10,7 @@ class HiddenCave : public ClearableNode {
   using ClearableNode::ClearableNode;
 
   static constexpr int kFameToAppear = 10000;
+  static constexpr int kHoard = 10000;
 
   bool Hidden() const;
   void SetHidden(bool hidden);
@@ -22,6 +23,7 @@ class HiddenCave : public ClearableNode {
   void LoadObjects(BinaryReader& reader, int saveFileVersion) override;
 
  protected:
+  std::vector<FormatArg> GetDescriptionArgs() const override { return {kFameToAppear, kHoard}; }
   void OnCreate() override;
 
  private:

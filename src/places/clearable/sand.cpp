@@ -1,14 +1,13 @@
 #include "places/clearable/sand.h"
 
 #include "characters/player.h"
-#include "core/audio/sound_effects_controller.h"
 #include "core/game_manager.h"
 #include "loot/loot_factory.h"
+#include "places/hero_gesture.h"
 
 namespace bw {
 namespace {
 
-constexpr float kSwingTime = 0.3F;
 constexpr int kLootRarity = 2;
 
 }  // namespace
@@ -22,9 +21,7 @@ void Sand::OnNewGenerationStarted() {
 
 // Gives the hero whatever is buried here.
 Routine Sand::Dig() {
-  ThePlayer().PlayAttack();
-  co_await Seconds(kSwingTime);
-  SoundEffectsController::Play(SoundType::Digging);
+  co_await PlayGesture(Gesture::Swing, SoundType::Digging);
   SetCleared(true);
   co_await HandOverLoot();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "world/nodes/node.h"
+#include "places/improvements/producing_place.h"
 
 namespace bw {
 
 // Now and then yields a potion of life, and says so if the hero has seen it.
-class FountainOfYouth : public Node {
+class FountainOfYouth : public ProducingPlace {
  public:
-  using Node::Node;
+  using ProducingPlace::ProducingPlace;
 
   bool HasAction() override { return _refillMessagePending; }
   void DoAction() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/character_types.h"
+#include "places/landmarks/brood.h"
 #include "world/nodes/node.h"
 
 namespace bw {
@@ -37,12 +38,14 @@ class Lair : public Node {
  private:
   bool Cleared() const;
   void SetCleared(bool cleared);
+  const Brood* CurrentBrood() const;
   void Wake();
   void Spawn(int strength);
   void SetLeader(Character* leader);
   void OnLeaderDied();
 
   int _spawnDelay;
+  std::vector<Brood> _broods;
   int _nextSpawnYear = 0;
   int _yearCleared = 0;
   CharacterType _fodderType = CharacterType::Troll;

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "world/nodes/node.h"
+#include "places/improvements/producing_place.h"
 
 namespace bw {
 
 // Takes the guild's letters, and answers each with a word of wisdom.
-class Oracle : public Node {
+class Oracle : public ProducingPlace {
  public:
   explicit Oracle(const NodeTemplate& nodeTemplate);
 
   bool HasAction() override;
   void DoAction() override;
-
- protected:
-  std::vector<FormatArg> GetDescriptionArgs() const override;
 
  private:
   std::vector<std::string> _messageKeys;

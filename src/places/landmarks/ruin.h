@@ -25,8 +25,11 @@ class Ruin : public Node {
   virtual void OnIdolTaken() {}
 
  private:
+  EquipmentPtr ReadIdol(BinaryReader& reader) const;
   void SetIdol(EquipmentPtr idol);
+  void PlaceNewIdol();
   void TakeIdolBack();
+  void DisplayIdol();
   void OnIdolOwnerChanged();
 
   EquipmentType _deliveryItemType;

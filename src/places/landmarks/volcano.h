@@ -24,6 +24,7 @@ class Volcano : public ClearableNode {
   void OnCreate() override;
 
  private:
+  void RefreshSmoke();
   void OnYearChanged(int year);
   void Erupt();
 

@@ -21,8 +21,11 @@ class LinkedPlace : public Node {
   // Links both ways. A partner that is replaced is left without one.
   void SetPartner(LinkedPlace* partner);
   virtual void OnPartnerChanged() {}
+  void OnDestroy() override;
 
  private:
+  void SetOwnEnd(LinkedPlace* partner);
+
   Ref<LinkedPlace> _partner;
 };
 

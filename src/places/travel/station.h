@@ -11,10 +11,12 @@ class Station : public LinkedPlace {
   using LinkedPlace::LinkedPlace;
 
   Station* ConnectedStation() const { return static_cast<Station*>(Partner()); }
-  void SetConnectedStation(Station* station) { SetPartner(station); }
+  // A new connection completes the quest, and calls in the tickets of both ends.
+  void SetConnectedStation(Station* station);
   // Notes a ticket that was made here, to call it in once the station is connected.
   void AddTicket(const EquipmentPtr& ticket);
 
+  bool IsTownImprovement() const override { return !Partner(); }
   void Initialize() override;
   bool HasAction() override;
   void DoAction() override { RunAction(Connect()); }

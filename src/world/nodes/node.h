@@ -40,7 +40,7 @@ class Node : public Component, public IActionable {
   bool Enterable() const { return _enterable; }
   void SetEnterable(bool enterable) { _enterable = enterable; }
   // Whether the build bar is offered here.
-  bool IsTownImprovement() const { return _template.townImprovement; }
+  virtual bool IsTownImprovement() const { return _template.townImprovement; }
 
   WorldArea* HostWorldArea() const { return _hostWorldArea; }
   void SetHostWorldArea(WorldArea* area) { _hostWorldArea = area; }
