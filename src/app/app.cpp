@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "core/game_control.h"
+#include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/control.h"
 
@@ -12,6 +13,7 @@ EngineOptions DefaultEngineOptions() {
 
 void StartApp(bool simulateMobile) {
   GameControl::Instance() = {.SimulateMobile = simulateMobile};
+  Log::Info("Current Holiday: {}", HolidayHelper::HolidayOn(Time::Today()));
   Control::SetFocusSprite(Sprites::Get("ui/focus"));
   Scene::Register(BuildMenuScene);
   Scene::Register(BuildGameScene);

@@ -109,7 +109,9 @@ class GameManager : public Component {
   }
 
  protected:
+  void OnCreate() override { RequestUpdates(); }
   void OnStart() override;
+  void OnUpdate() override;
 
  private:
   bool IsWindowOpen() const;
@@ -119,11 +121,13 @@ class GameManager : public Component {
   GameParts _parts;
   WorldBase* _world = nullptr;
   DoomTower* _doomTower = nullptr;
-  Ref<Component> _forcedPlayerTarget;
+  Ref<Node> _forcedPlayerTarget;
   GameState _state = GameState::Initializing;
   int _currentYear = 0;
   int _currentGeneration = 1;
   RunTotals _totals;
+  // Whether the last refresh found the game waiting for a move.
+  bool _inputsLive = false;
   bool _fixedCamera = false;
   bool _tutorialBusy = false;
 };

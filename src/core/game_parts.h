@@ -11,6 +11,7 @@ class EventView;
 class FamePanel;
 class GameFlow;
 class GameMusic;
+class OpenSidebarButton;
 class PauseMenu;
 class Player;
 class QuestManager;
@@ -44,6 +45,7 @@ struct GameParts {
 
   Canvas* hudCanvas = nullptr;
   Sidebar* sidebar = nullptr;
+  OpenSidebarButton* openSidebarButton = nullptr;
   FamePanel* famePanel = nullptr;
   ActionBar* actionBar = nullptr;
   BuildBar* buildBar = nullptr;

@@ -2,6 +2,8 @@
 
 namespace bw {
 
+class GameManager;
+
 // What all the heroes of one game have done between them.
 struct RunTotals {
   // The sums of the bonuses received, losses included.
@@ -13,5 +15,8 @@ struct RunTotals {
 
   bool operator==(const RunTotals&) const = default;
 };
+
+// Lets the totals of `game` follow what happens in it from now on.
+void KeepRunTotals(GameManager& game);
 
 }  // namespace bw

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/base/enum.h"
 #include "ui_kit/fader.h"
 
@@ -31,9 +29,8 @@ class GameMusic : public Component {
   void OnCreate() override;
 
  private:
-  void OnPlayerRemainingLifeChanged(int remainingLife);
+  void OnPlayerRemainingLifeChanged();
   Routine Swap(MusicChangeType type, float fadeInTime);
-  Routine FadeVolume(float volume, float duration);
 
   MusicSource* _source = nullptr;
   RoutineHandle _swapRoutine;
