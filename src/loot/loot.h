@@ -25,6 +25,13 @@ struct LootTemplate {
   int price = 0;
 };
 
+// 0, 1 or 2 for a small, a medium or a large amount, given the largest that are still small and medium.
+constexpr int SizeIndex(int amount, int small, int medium) {
+  return amount <= small ? 0 : amount <= medium ? 1 : 2;
+}
+// The sprite at `index`, or at the nearer end of the list; null when there is none.
+const Sprite* NearestSprite(const std::vector<const Sprite*>& sprites, int index);
+
 // Anything that the hero can gain or lose: an Equipment, a StatBonus or a LootPack. The loot factory makes
 // it. Ask for the kind with std::dynamic_pointer_cast.
 class Loot : public Trackable, public std::enable_shared_from_this<Loot> {

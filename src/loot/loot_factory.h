@@ -16,6 +16,7 @@ class LootFactory {
   static StatBonusPtr Create(StatBonusType type, int value);
   // A book comes with a random trait in it.
   static LootPackPtr Create(LootPackType type);
+  static LootPackPtr CreateEmpty(LootPackType type);
 
   // The host lies nowhere until Node::AddLoot takes it.
   static LootHost& CreateHost(LootPtr loot);

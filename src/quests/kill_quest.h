@@ -5,6 +5,7 @@
 namespace bw {
 
 class Character;
+class WorldArea;
 
 // Complete when its target dies. A boss's death also counts towards killing them all.
 class KillQuest : public Quest {
@@ -24,6 +25,8 @@ class KillQuest : public Quest {
   void OnTargetDied();
 
   Ref<Character> _target;
+  // Noted while the target lives: its death takes it off the map.
+  Ref<WorldArea> _targetArea;
   Subscription _targetDeath;
 };
 

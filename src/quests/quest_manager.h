@@ -11,11 +11,10 @@ namespace bw {
 
 class BinaryReader;
 class BinaryWriter;
-class QuestsWindow;
 class WorldArea;
 
 // Holds every quest of the running world. It announces the ones that are discovered, lights the pip for those
-// with news, and pays the completed ones in an urgent turn action. It finds the quests window in the scene.
+// with news, and pays the completed ones in an urgent turn action.
 class QuestManager : public Component, public IActionable {
  public:
   // The reference of a quest that is not listed.
@@ -34,7 +33,6 @@ class QuestManager : public Component, public IActionable {
   QuestPtr GetQuestAt(int index) const;
   // How many quests in the window have changed since the player looked at them.
   int NewInfoCount() const;
-  QuestsWindow& GetQuestsWindow() const { return *_questsWindow; }
 
   // Whether a reward is owed. The manager queues itself when a quest completes, but a move discards the
   // queue, so each turn's start asks again.
@@ -48,9 +46,6 @@ class QuestManager : public Component, public IActionable {
   void SaveConnections(BinaryWriter& writer) const;
   void LoadConnections(BinaryReader& reader, int saveFileVersion);
 
- protected:
-  void OnCreate() override;
-
  private:
   void OnDiscoveredChanged(Quest* quest);
   void OnCompleteChanged(Quest* quest);
@@ -60,7 +55,6 @@ class QuestManager : public Component, public IActionable {
   std::vector<QuestPtr> _quests;
   std::map<const Quest*, int> _questWorldAreaIndices;
   std::deque<QuestPtr> _pendingCompletedQuests;
-  QuestsWindow* _questsWindow = nullptr;
 };
 
 }  // namespace bw

@@ -36,14 +36,12 @@ class ClearQuest : public WorldAreaQuest {
 
   std::string GetDescription() const override;
   void Reset() override;
-  void LoadConnections(BinaryReader& reader, int saveFileVersion) override;
 
  private:
-  void WatchTargets();
+  std::vector<Node*> TargetNodes() const;
   int NodesCleared() const;
+  void WatchTargets();
   void CompleteIfAllCleared();
-
-  std::vector<Ref<Node>> _targetNodes;
 };
 
 // Complete when the area is discovered.

@@ -8,11 +8,6 @@ std::vector<Ref<Canvas>>& Registry() {
   return canvases;
 }
 
-bool IsOnScreenCanvas(const SceneObject& object) {
-  const auto* canvas = object.GetInParents<Canvas>();
-  return canvas && canvas->GetSpace() == Canvas::Space::Screen;
-}
-
 }  // namespace
 
 const std::vector<Ref<Canvas>>& Canvas::All() { return Registry(); }
@@ -22,6 +17,11 @@ void Canvas::OnCreate() {
   Registry().emplace_back(this);
   if (_space == Space::World) Object().SetScale(1 / kUnitsPerCell);
   InvalidateLayout();
+}
+
+bool IsOnScreenCanvas(const SceneObject& object) {
+  const auto* canvas = object.GetInParents<Canvas>();
+  return canvas && canvas->GetSpace() == Canvas::Space::Screen;
 }
 
 Vec2 CanvasPosition(const SceneObject& object) {

@@ -29,6 +29,7 @@ class Canvas : public Widget {
   Space _space;
 };
 
+bool IsOnScreenCanvas(const SceneObject& object);
 // Where an object of the world or of the interface appears on the screen canvas.
 Vec2 CanvasPosition(const SceneObject& object);
 // Moves an object of the world or of the interface so that it appears there.

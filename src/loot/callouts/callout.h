@@ -57,7 +57,7 @@ class Callout : public Widget {
   Routine Resize(Target target, float from, float to);
   Routine Fly(Target target, Vec2 offset);
   Vec2 PositionBeside(const SceneObject& target, Vec2 offset) const;
-  void SetPosition(Vec2 position);
+  void SetPosition(Vec2 canvasPosition);
   void SetGrowth(float growth);
   TextStyle LabelStyle() const;
 
@@ -66,6 +66,7 @@ class Callout : public Widget {
   float _growth = 1;
   RoutineHandle _animation;
   Target _trackedTarget;
+  bool _hasTracked = false;
   Image* _icon = nullptr;
   Text* _text = nullptr;
   Scaler* _scaler = nullptr;
