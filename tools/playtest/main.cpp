@@ -54,6 +54,19 @@ int Main(int argc, char** argv) {
   AddSharedOptions(app, options);
   Report report;
 
+  BotOptions botOptions;
+  CLI::App& bot = *app.add_subcommand("bot", "Play slot 0 sensibly, from the title screen on");
+  bot.add_option("--generations", botOptions.generations, "Stop when this generation begins");
+  bot.add_option("--turns", botOptions.turns, "Stop after this many moves instead");
+  bot.add_flag("--tutorial", botOptions.tutorial, "Begin with the tutorial");
+  bot.add_flag("--reload", botOptions.reload, "Leave to the menu and load again every few turns");
+  bot.callback([&] { RunBot(options, botOptions, report); });
+
+  int frames = 0;
+  CLI::App& monkey = *app.add_subcommand("monkey", "Click, drag, touch, type and resize at random");
+  monkey.add_option("--frames", frames)->required();
+  monkey.callback([&] { RunMonkey(options, frames, report); });
+
   std::string folder;
   std::string only;
   CLI::App& shots =

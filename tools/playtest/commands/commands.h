@@ -1,11 +1,15 @@
 #pragma once
 
+#include "playtest/bot/bot.h"
 #include "playtest/driver.h"
 #include "playtest/report.h"
 
 namespace bw {
 
 // Each command fills in the report, and throws when it cannot go on.
+
+void RunBot(const DriverOptions& options, const BotOptions& botOptions, Report& report);
+void RunMonkey(const DriverOptions& options, int frames, Report& report);
 
 // Takes every series of pictures, or only the one named.
 void RunShots(DriverOptions options, const std::filesystem::path& folder, const std::string& only,
