@@ -31,7 +31,9 @@ std::optional<Color> Color::Parse(std::string_view text) {
 }
 
 Color32 Color::To32() const {
-  const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.F, 1.F) * 255); };
+  const auto byte = [](float channel) {
+    return static_cast<std::uint8_t>(std::clamp(channel, 0.F, 1.F) * 255);
+  };
   return {byte(r), byte(g), byte(b), byte(a)};
 }
 

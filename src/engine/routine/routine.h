@@ -87,7 +87,8 @@ class [[nodiscard]] Seconds {
 // Frames go on while game time stands still.
 inline Seconds NextFrame() { return Seconds(0); }
 
-// Calls `step` now with 0, and then in every frame with the share of `seconds` that has passed, lastly with 1.
+// Calls `step` now with 0, and then in every frame with the share of `seconds` that has passed, lastly
+// with 1.
 Routine Tween(float seconds, std::function<void(float)> step);
 
 // Waits frame by frame while `condition` holds; not at all when it does not.

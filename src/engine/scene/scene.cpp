@@ -5,7 +5,8 @@
 
 namespace bw {
 
-Scene::Scene() : _persistent(new SceneObject("Persistent", nullptr)), _root(new SceneObject("Scene", nullptr)) {
+Scene::Scene()
+    : _persistent(new SceneObject("Persistent", nullptr)), _root(new SceneObject("Scene", nullptr)) {
   _current = this;
 }
 

@@ -46,7 +46,8 @@ class Scene {
   static std::uint64_t Version() { return _current->_version; }
 
   // For the engine, in this order: changes the scene if asked to and starts what is new; then, after the
-  // interface has had its input, runs the updates, the routines and the late updates, and frees the destroyed.
+  // interface has had its input, runs the updates, the routines and the late updates, and frees the
+  // destroyed.
   void BeginFrame();
   void RunFrame();
 

@@ -60,7 +60,8 @@ void SceneObject::SetSiblingIndex(int index) {
   if (_disposing) return;
   auto& siblings = _parent->_children;
   auto self = Detach();
-  siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
+  siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())),
+                  std::move(self));
 }
 
 void SceneObject::BringToFront() { SetSiblingIndex(std::numeric_limits<int>::max()); }
@@ -71,7 +72,9 @@ void SceneObject::Destroy() {
   Scene::Current()._garbage.push_back(Detach());
 }
 
-void SceneObject::DestroyAfter(float seconds) { Scene::Current()._doomed.push_back({this, Time::Now() + seconds}); }
+void SceneObject::DestroyAfter(float seconds) {
+  Scene::Current()._doomed.push_back({this, Time::Now() + seconds});
+}
 
 void SceneObject::DestroyChildren() {
   for (SceneObject* child : Snapshot(_children)) child->Destroy();

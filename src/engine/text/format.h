@@ -15,8 +15,8 @@ struct FormatError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Fills the places {0}, {1}… of a text that a translator wrote; "{{" and "}}" are braces. A number's place may
-// name a form: {0:n0} groups thousands, {0:F1} has one decimal, {0:+#;-#;0} always shows the sign.
+// Fills the places {0}, {1}… of a text that a translator wrote; "{{" and "}}" are braces. A number's place
+// may name a form: {0:n0} groups thousands, {0:F1} has one decimal, {0:+#;-#;0} always shows the sign.
 // Arguments are never read as patterns. Throws FormatError for a malformed place or a missing argument.
 std::string FormatList(std::string_view pattern, std::span<const FormatArg> args);
 

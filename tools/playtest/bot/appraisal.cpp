@@ -39,14 +39,17 @@ float GainFrom(const LootPtr& loot) {
   const auto* item = dynamic_cast<Equipment*>(loot.get());
   if (!item || item->IsTrait()) return WorthOf(loot);
   const auto slot = ItemToGiveUp();
-  return std::max(WorthOf(loot) - (slot ? WorthOf(*slot == 0 ? ThePlayer().Item1() : ThePlayer().Item2()) : 0), 0.F);
+  return std::max(
+      WorthOf(loot) - (slot ? WorthOf(*slot == 0 ? ThePlayer().Item1() : ThePlayer().Item2()) : 0), 0.F);
 }
 
 float WorthOfFight(const Character& enemy) {
   constexpr float kSafeChance = 0.55F;
   const float chance = WinChance(enemy);
-  if (enemy.IsPlayer() || enemy.GetCharacterType() == CharacterType::Thunderstorm || chance < kSafeChance) return 0;
-  const float prize = 10.F * static_cast<float>(enemy.Strength()) + (enemy.IsBoss() || enemy.IsLeader() ? 600 : 0);
+  if (enemy.IsPlayer() || enemy.GetCharacterType() == CharacterType::Thunderstorm || chance < kSafeChance)
+    return 0;
+  const float prize =
+      10.F * static_cast<float>(enemy.Strength()) + (enemy.IsBoss() || enemy.IsLeader() ? 600 : 0);
   return std::max(chance * prize - (1 - chance) * static_cast<float>(enemy.Damage()) * kWorthOfAYear, 0.F);
 }
 
@@ -81,7 +84,8 @@ std::optional<int> BestWillingMate(const Town& town) {
   std::optional<int> best;
   for (int i = 0; i < std::ssize(town.Mates()); ++i) {
     const Hero* mate = town.Mates()[i];
-    if (!mate || !(town.HasMonument() || ThePlayer().HasLoot(mate->GetMateRequirement(&ThePlayer())))) continue;
+    if (!mate || !(town.HasMonument() || ThePlayer().HasLoot(mate->GetMateRequirement(&ThePlayer()))))
+      continue;
     if (!best || mate->MateDifficulty() > town.Mates()[*best]->MateDifficulty()) best = i;
   }
   return best;

@@ -1,5 +1,6 @@
 #include "playtest/bot/bot.h"
 
+#include "characters/controllers/character_controller.h"
 #include "characters/lifespan_tracker.h"
 #include "characters/player.h"
 #include "core/game_manager.h"
@@ -68,12 +69,15 @@ void Bot::EnterSlot() {
 }
 
 void Bot::Reload() {
-  const auto whereabouts = [] { return std::tuple(Game().CurrentYear(), ThePlayer().Name(), ThePlayer().Position()); };
+  const auto whereabouts = [] {
+    return std::tuple(Game().CurrentYear(), ThePlayer().Name(), ThePlayer().Position());
+  };
   const auto before = whereabouts();
   _driver.Click("icons/pause");
   _driver.Click("Exit To Menu");
   EnterSlot();
-  if (whereabouts() != before) throw PlaytestFailure("The game that was loaded is not the one that was left.");
+  if (whereabouts() != before)
+    throw PlaytestFailure("The game that was loaded is not the one that was left.");
   _tally.Watch();
   AwaitMove();
 }
@@ -148,7 +152,8 @@ void Bot::PickUpItem() {
   const float given = slot ? WorthOf(*slot == 0 ? ThePlayer().Item1() : ThePlayer().Item2()) : 0;
   int place = 0;
   for (const LootHost* host : Here().LootHosts()) {
-    if (!dynamic_cast<Equipment*>(host->GetLoot().get()) || ++place > 2 || WorthOf(host->GetLoot()) <= given) continue;
+    if (!dynamic_cast<Equipment*>(host->GetLoot().get()) || ++place > 2 || WorthOf(host->GetLoot()) <= given)
+      continue;
     if (slot) _driver.Click(*slot == 0 ? "Item1" : "Item2");
     return _driver.Click("Ground" + std::to_string(place));
   }
@@ -161,12 +166,11 @@ void Bot::Build() {
   const auto& offered = Here().GetTownImprovement()->BuildsInto();
   _tally.Count("built", EnumName(choice));
   if (_driver.Options().mobile || _dice.Chance(0.5F)) return _driver.Click(EnumName(choice));
-  _driver.Press(static_cast<Key>(ToInt(Key::Digit1) + (std::ranges::find(offered, choice) - offered.begin())));
+  _driver.Press(
+      static_cast<Key>(ToInt(Key::Digit1) + (std::ranges::find(offered, choice) - offered.begin())));
 }
 
-void Bot::AnswerMessage() {
-  _driver.Answer(_dice.Index(MessageBox::Current().buttonText));
-}
+void Bot::AnswerMessage() { _driver.Answer(_dice.Index(MessageBox::Current().buttonText)); }
 
 void Bot::PlayEncounter(EventSequence& encounter) {
   switch (encounter.Type()) {
@@ -191,14 +195,17 @@ void Bot::Court() {
   const auto stand = BestWillingMate(static_cast<Town&>(Here()));
   if (!stand) return _driver.Click("ExitSign");
   // The first click selects, unless the mate already is selected, and the next proposes.
-  for (int clicks = 0; clicks < 2 && InteractableEncounter(); ++clicks) _driver.Click("Option" + std::to_string(*stand + 1));
+  for (int clicks = 0; clicks < 2 && InteractableEncounter(); ++clicks)
+    _driver.Click("Option" + std::to_string(*stand + 1));
 }
 
 void Bot::Trade() {
   if (const auto offer = BestOffer(static_cast<Shop&>(Here()))) {
     _tally.Count("entered", "purchase");
-    for (int clicks = 0; clicks < 2 && InteractableEncounter(); ++clicks) _driver.Click("Slot" + std::to_string(*offer + 1));
-    _driver.WaitUntil("the purchase", [] { return InteractableEncounter() || !Game().GetEventView().Active(); });
+    for (int clicks = 0; clicks < 2 && InteractableEncounter(); ++clicks)
+      _driver.Click("Slot" + std::to_string(*offer + 1));
+    _driver.WaitUntil("the purchase",
+                      [] { return InteractableEncounter() || !Game().GetEventView().Active(); });
   }
   if (InteractableEncounter()) _driver.Click("ExitSign");
 }

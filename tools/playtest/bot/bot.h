@@ -21,8 +21,8 @@ struct BotOptions {
   bool reload = false;
 };
 
-// Plays slot 0 sensibly, through the driver's pointer and keys alone: explores, fights, shops, builds, delivers,
-// and finds a mate in time.
+// Plays slot 0 sensibly, through the driver's pointer and keys alone: explores, fights, shops, builds,
+// delivers, and finds a mate in time.
 class Bot {
  public:
   Bot(Driver& driver, const BotOptions& options)

@@ -17,8 +17,8 @@ namespace {
 
 void Require(bool condition, const Component& subject, std::string_view promise) {
   if (condition) return;
-  throw PlaytestFailure(fmt::format("Broken invariant in year {}: {}: {}", GameManager::Instance().CurrentYear(),
-                                    subject.ToString(), promise));
+  throw PlaytestFailure(fmt::format("Broken invariant in year {}: {}: {}",
+                                    GameManager::Instance().CurrentYear(), subject.ToString(), promise));
 }
 
 void CheckCharacter(const Character& character, const Node& node) {
@@ -38,7 +38,8 @@ void CheckArea(const WorldArea& area, std::set<const Loot*>& questItems) {
     for (const Character* character : node->Characters()) CheckCharacter(*character, *node);
     for (const LootHost* host : node->LootHosts()) {
       const auto* item = dynamic_cast<Equipment*>(host->GetLoot().get());
-      if (item && item->GetQuest()) Require(questItems.insert(item).second, *node, "holds no item that is elsewhere too");
+      if (item && item->GetQuest())
+        Require(questItems.insert(item).second, *node, "holds no item that is elsewhere too");
     }
   }
   Require(characters == area.Characters().size(), area, "lists only those who stand in it");
@@ -49,7 +50,8 @@ void CheckArea(const WorldArea& area, std::set<const Loot*>& questItems) {
 void CheckInvariants() {
   const Player& hero = ThePlayer();
   Require(Time::Scale() == 1, hero, "may move only while time runs");
-  Require(hero.HostNode() && hero.IsActive() && hero.Renderer().Alpha() == 1, hero, "is on the map for all to see");
+  Require(hero.HostNode() && hero.IsActive() && hero.Renderer().Alpha() == 1, hero,
+          "is on the map for all to see");
   Require(hero.HomeTown() != nullptr, hero, "has a home town");
 
   std::set<const Loot*> questItems{hero.Item1().get(), hero.Item2().get()};

@@ -43,7 +43,8 @@ void Planner::Observe() {
 
 float Planner::WorthOfTarget(Node& node) const {
   const Cell cell = CellOf(node);
-  if (!_seen.contains(cell)) return node.HostWorldArea()->IsDiscovered() ? 3 * kWorthOfANewCell : kWorthOfANewArea;
+  if (!_seen.contains(cell))
+    return node.HostWorldArea()->IsDiscovered() ? 3 * kWorthOfANewCell : kWorthOfANewArea;
   const auto visit = _visited.find(cell);
   if (visit == _visited.end()) return WorthOfVisit(node) + 1;
   const int yearsSince = GameManager::Instance().CurrentYear() - visit->second;

@@ -24,7 +24,8 @@ float StepCost(const Node& node) {
   // Whoever stands next to a cell may step onto it together with the hero.
   constexpr float kChanceToMeet = 0.2F;
   float cost = 1 + Danger(node) + (node.Type() == NodeType::Water ? kWaterCost : 0);
-  for (const Node* neighbor : node.HostWorldArea()->GetNeighbors(node)) cost += kChanceToMeet * Danger(*neighbor);
+  for (const Node* neighbor : node.HostWorldArea()->GetNeighbors(node))
+    cost += kChanceToMeet * Danger(*neighbor);
   return cost;
 }
 
@@ -46,7 +47,8 @@ Routes::Routes(Node& start) {
     for (const Direction side : DirectionHelper::SideDirections) {
       Node* next = route.target->HostWorldArea()->GetNodeAt(route.target->WorldAreaCoords() + side);
       if (!next || !next->CharacterCanMoveTo(&ThePlayer())) continue;
-      if (const auto* path = dynamic_cast<BorderPath*>(next); path && path->Destination()) next = path->Destination();
+      if (const auto* path = dynamic_cast<BorderPath*>(next); path && path->Destination())
+        next = path->Destination();
       if (_indices.contains(next)) continue;
       const float cost = route.cost + StepCost(*next);
       open.emplace(cost, Route{next, cost, route.target == &start ? side : route.firstStep});

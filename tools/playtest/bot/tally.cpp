@@ -11,7 +11,8 @@ namespace bw {
 
 void Tally::Watch() {
   GameManager& game = GameManager::Instance();
-  game.GetQuestManager().QuestComplete.Subscribe(this, [this](Quest* quest) { Count("quests", EnumName(quest->Type())); });
+  game.GetQuestManager().QuestComplete.Subscribe(
+      this, [this](Quest* quest) { Count("quests", EnumName(quest->Type())); });
   ThePlayer().StatBonusReceived.Subscribe(this, [this] {
     if (_fame.empty() || _generation != GameManager::Instance().CurrentGeneration()) return;
     _fame.back() = std::max(_fame.back(), ThePlayer().Fame());

@@ -1,13 +1,13 @@
 #include "core/game_manager.h"
 #include "encounters/event_sequence.h"
 #include "encounters/town/mating_game.h"
-#include "hud/fame_panel.h"
-#include "hud/sidebar/sidebar.h"
-#include "menus/pause_menu.h"
 #include "engine/base/dice.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/interface.h"
+#include "hud/fame_panel.h"
+#include "hud/sidebar/sidebar.h"
+#include "menus/pause_menu.h"
 #include "playtest/bot/invariants.h"
 #include "playtest/commands/commands.h"
 
@@ -25,7 +25,8 @@ class Monkey {
   void Frame() {
     if (_dice.Chance(0.12F)) Act();
     _driver.Frames();
-    if (GameManager::Exists()) _topGeneration = std::max(_topGeneration, GameManager::Instance().CurrentGeneration());
+    if (GameManager::Exists())
+      _topGeneration = std::max(_topGeneration, GameManager::Instance().CurrentGeneration());
     if (Time::Frame() % kFramesBetweenChecks == 0) Check();
   }
 
@@ -39,9 +40,12 @@ class Monkey {
     if (roll < 68) return TapOrHold(_dice.Pick(kEnumValues<Key>));
     if (roll < 78) return Input::FeedMouseMove(Anywhere());
     if (roll < 85) return Input::FeedMouseButton(_dice.Pick(kEnumValues<MouseButton>), _dice.Chance(0.4F));
-    if (roll < 94) return Input::FeedTouch(_dice.Range(0, 3), _dice.Chance(0.2F) ? Vec2(0) : Anywhere(), _dice.Chance(0.35F));
+    if (roll < 94)
+      return Input::FeedTouch(_dice.Range(0, 3), _dice.Chance(0.2F) ? Vec2(0) : Anywhere(),
+                              _dice.Chance(0.35F));
     if (roll < 97) return Input::FeedWheel(_dice.Uniform(-30, 30));
-    if (roll < 99) return Input::FeedText(_dice.Pick(std::array{"a", "Ñ", "<color=red>", "{0}", "\xFF\xC3", "木", "\n"}));
+    if (roll < 99)
+      return Input::FeedText(_dice.Pick(std::array{"a", "Ñ", "<color=red>", "{0}", "\xFF\xC3", "木", "\n"}));
     Engine::Current().Resize(_dice.Between(1, 3000), _dice.Between(1, 2000));
   }
 
@@ -69,7 +73,8 @@ class Monkey {
     for (int finger = 0; finger < 3; ++finger) Input::FeedTouch(finger, point, false);
     Input::FeedMouseMove(point);
     for (const bool down : {true, false}) {
-      _driver.Options().mobile ? Input::FeedTouch(0, point, down) : Input::FeedMouseButton(MouseButton::Left, down);
+      _driver.Options().mobile ? Input::FeedTouch(0, point, down)
+                               : Input::FeedMouseButton(MouseButton::Left, down);
     }
   }
 
@@ -109,7 +114,8 @@ class Monkey {
   void Check() {
     const bool paused = GameManager::Exists() && GameManager::Instance().GetPauseMenu().Open();
     if (GameManager::Exists() && GameManager::Instance().WaitingForPlayerMove()) CheckInvariants();
-    _idleTime = PlayerHasSomethingToDo() ? 0 : _idleTime + (paused ? 0 : kFramesBetweenChecks * Engine::kFrameTime);
+    _idleTime =
+        PlayerHasSomethingToDo() ? 0 : _idleTime + (paused ? 0 : kFramesBetweenChecks * Engine::kFrameTime);
     if (_idleTime > kHangTime) throw PlaytestFailure("The game has locked up.");
   }
 
