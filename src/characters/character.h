@@ -4,7 +4,7 @@
 #include <string>
 
 #include "characters/character_abilities.h"
-#include "characters/character_types.h"
+#include "characters/character_template.h"
 #include "core/coords.h"
 #include "core/turn/actionable.h"
 #include "engine/animation/figure.h"
@@ -18,10 +18,8 @@ class BinaryWriter;
 class CharacterController;
 class CharacterControllerAI;
 class CharacterRig;
-class LifespanTracker;
 class Node;
 class WorldArea;
-struct CharacterTemplate;
 
 // The other components that make up a character. The factory builds them first.
 struct CharacterParts {
@@ -51,8 +49,8 @@ class Character : public Component, public IActionable, public IPropertyChangeNo
   CharacterType GetCharacterType() const { return _characterType; }
   void SetCharacterType(CharacterType type) { _characterType = type; }
   bool IsPlayer() const { return _characterType == CharacterType::Player; }
-  bool IsBoss() const { return _bossClass != BossType::None; }
-  BossType BossClass() const { return _bossClass; }
+  bool IsBoss() const { return BossClass() != BossType::None; }
+  BossType BossClass() const { return _template.bossClass; }
   bool IsFodder() const { return _isFodder; }
   void SetIsFodder(bool fodder) { _isFodder = fodder; }
   // The leader among a lair's monsters.
@@ -81,7 +79,7 @@ class Character : public Component, public IActionable, public IPropertyChangeNo
   void ReportPropertyValues();
 
   LifespanTracker& Life() const { return *_life; }
-  bool Dead() const;
+  bool Dead() const { return _life->IsOver(); }
 
   // Equipment. Setting a slot to the type it already holds changes nothing.
   const Slots& GetEquipment() const { return _equipment; }
@@ -150,7 +148,7 @@ class Character : public Component, public IActionable, public IPropertyChangeNo
   int SortingOrder() const { return _renderer->SortingOrder(); }
   void SetSortingOrder(int order) { _renderer->SetSortingOrder(order); }
   // The scale at which an encounter shows it.
-  Vec2 EventScale() const { return _eventScale; }
+  Vec2 EventScale() const { return _template.eventScale; }
   // These need a rig.
   virtual Color HairColor() const;
   virtual void SetHairColor(Color color);
@@ -172,8 +170,6 @@ class Character : public Component, public IActionable, public IPropertyChangeNo
   virtual void LoadObjects(BinaryReader& reader, int saveFileVersion);
   virtual void SaveConnections(BinaryWriter& writer) const;
   virtual void LoadConnections(BinaryReader& reader, int saveFileVersion);
-  // Old saves know robots only by their look.
-  void ConvertToRobot();
 
   Event<const StatBonusPtr&> StatBonusReceived;
   Event<Character*> MoveStarted;
@@ -181,14 +177,16 @@ class Character : public Component, public IActionable, public IPropertyChangeNo
   Event<Character*> Died;
 
  protected:
-  bool IsInitialized() const { return _initialized; }
+  const CharacterTemplate& Template() const { return _template; }
+  // The life of the improvement that it stands on, if there is one.
+  LifespanTracker* HostImprovementLife() const;
+
   virtual void InitializeInternal();
   virtual void OnRemainingLifeChanged(int remainingLife);
   virtual void Die();
 
   void OnCreate() override;
   void OnStart() override;
-  void OnHide() override;
 
  private:
   template <typename T>
@@ -198,6 +196,7 @@ class Character : public Component, public IActionable, public IPropertyChangeNo
     PropertyChanged.Raise(name, value);
   }
   void ReportSlot(EquipmentSlot slot);
+  void ShowSlot(EquipmentSlot slot);
   void ReceiveTrait(const EquipmentPtr& trait);
   void ReceiveItem(const EquipmentPtr& item);
 
@@ -205,20 +204,22 @@ class Character : public Component, public IActionable, public IPropertyChangeNo
   void OnLifespanReached();
   Routine PlayDeath();
 
-  void MoveAtOnce(Node* target);
-  Routine Walk(Vec2 destination);
-  void EndWalk();
+  static Routine Walk(Ref<Character> self, Vec2 destination);
+  void ArriveAt(Node* target);
+  bool MustFlee() const;
   void OnCombatEventActiveChanged(bool active);
   void FleeComplete();
 
+  void LoadRig(BinaryReader& reader, int saveFileVersion);
+  void BecomeRobot();
+
+  const CharacterTemplate& _template;
   Figure* _renderer;
   CharacterRig* _rig;
   LifespanTracker* _life;
   CharacterController* _controller;
 
   CharacterType _characterType;
-  BossType _bossClass;
-  Vec2 _eventScale;
   int _ownNodeDamage;
   bool _isFodder = false;
   bool _isLeader = false;
@@ -226,8 +227,8 @@ class Character : public Component, public IActionable, public IPropertyChangeNo
 
   int _fame = 0;
   int _money = 0;
-  int _strength = 20;
-  int _damage = 5;
+  int _strength;
+  int _damage;
   int _armor = 0;
   Gender _gender = Gender::Male;
   Slots _equipment;
@@ -239,7 +240,6 @@ class Character : public Component, public IActionable, public IPropertyChangeNo
 
   Ref<Node> _hostNode;
   RoutineHandle _walk;
-  bool _walking = false;
   Subscription _combatWatch;
   int _fleeingCount = 0;
 };

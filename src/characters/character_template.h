@@ -1,32 +1,38 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "characters/character_types.h"
-#include "engine/storage/data.h"
+#include "characters/lifespan_tracker.h"
+#include "engine/base/math.h"
+#include "world/nodes/node_type.h"
 
 namespace bw {
 
-// What every character of one kind starts from: a table of assets/data/characters.toml.
+BW_ENUM(ControllerKind, AI, Human, Dragon, Ghost, Robot, Jump)
+
+// What every character of one kind starts from: a table of assets/data/characters.toml, which explains the
+// keys.
 struct CharacterTemplate {
   explicit CharacterTemplate(const Data& table);
 
+  // The first call reads them all.
   static const CharacterTemplate& Named(std::string_view name);
 
   std::string name;
-  // A file of assets/data/figures. The shared one for people and fodder makes a rig.
   std::string figure;
+  std::string look;
+  Vec2 eventScale{1.75F};
   CharacterType type = CharacterType::All;
   BossType bossClass = BossType::None;
-  Vec2 eventScale{1.75F};
-  // What it does to an improvement with its bare hands.
+  int strength = 20;
+  int strengthPerDifficulty = 0;
+  int damage = 5;
   int nodeDamageValue = 0;
-  // The name of the sprites that the rig starts with; it is bare without.
-  std::string look;
-  // Sub-tables for the constructors of the life span tracker and of the controller.
-  std::optional<Data> life;
-  std::optional<Data> controller;
+  LifeSettings life;
+  ControllerKind controller = ControllerKind::AI;
+  NodeType moveNodeType = NodeType::Empty;
+  int yearsBetweenJumps = 5;
 };
 
 }  // namespace bw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/character.h"
+#include "characters/life_stages.h"
 #include "characters/rig/character_rig_part.h"
 
 namespace bw {
@@ -43,8 +44,7 @@ class Hero : public Character {
 
  private:
   LifeStage _currentLifeStage = LifeStage::Child;
-  // The ages at which Adult, Midlife, Elderly and Sage begin.
-  std::array<int, 4> _lifeStageAges{};
+  LifeStageAges _lifeStageAges{};
   Color _hairColor;
   std::array<int, 4> _variantIndices{-1, -1, -1, -1};
 };

@@ -8,23 +8,32 @@ class BinaryReader;
 class BinaryWriter;
 class Data;
 
+// What a template says about a life. Its keys, all optional, are these names in PascalCase.
+struct LifeSettings {
+  bool immortal = false;
+  int initialLifeSpan = 4;
+  int initialAge = 0;
+  bool limitToInitialLifeSpan = false;
+};
+
+void ReadValue(const Data& data, LifeSettings& settings);
+
 // A life measured in the game's years, for a character or an improvement. The life span is the age at which
 // the owner dies, not the years it has left; damage, healing and repairs all change it.
 class LifespanTracker : public Component {
  public:
-  LifespanTracker() = default;
-  // Keys, all optional: Immortal, InitialLifeSpan, InitialAge, LimitToInitialLifeSpan.
+  explicit LifespanTracker(const LifeSettings& settings = {}) : _settings(settings) {}
   explicit LifespanTracker(const Data& data);
 
   // Starts a new life.
   void Initialize(int lifespan, int age);
 
   // An immortal does not age: its life span is its hit points.
-  bool Immortal() const { return _immortal; }
-  void SetImmortal(bool immortal) { _immortal = immortal; }
-  int InitialLifeSpan() const { return _initialLifeSpan; }
+  bool Immortal() const { return _settings.immortal; }
+  void SetImmortal(bool immortal) { _settings.immortal = immortal; }
+  int InitialLifeSpan() const { return _settings.initialLifeSpan; }
   // Whether the remaining life is capped at the initial life span.
-  bool LimitToInitialLifeSpan() const { return _limitToInitialLifeSpan; }
+  bool LimitToInitialLifeSpan() const { return _settings.limitToInitialLifeSpan; }
 
   int BirthYear() const { return _birthYear; }
   void SetBirthYear(int year);
@@ -33,6 +42,7 @@ class LifespanTracker : public Component {
   void AddLifespan(int years);
   int Age() const;
   int RemainingLife() const;
+  bool IsOver() const { return _lifespan <= 0 || RemainingLife() <= 0; }
   // The highest life span of this life.
   int TopLifespanReached() const { return _topLifespanReached; }
   void SetTopLifespanReached(int lifespan) { _topLifespanReached = lifespan; }
@@ -50,10 +60,7 @@ class LifespanTracker : public Component {
  private:
   void Report();
 
-  bool _immortal = false;
-  int _initialLifeSpan = 4;
-  int _initialAge = 0;
-  bool _limitToInitialLifeSpan = false;
+  LifeSettings _settings;
   int _birthYear = 0;
   int _lifespan = 0;
   int _topLifespanReached = 0;

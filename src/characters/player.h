@@ -7,6 +7,7 @@ namespace bw {
 class ActionGrid;
 class CharacterControllerHuman;
 class Town;
+struct EquipmentTemplate;
 
 // The hero that the player steers. There is one, and it is never destroyed: at each hand-over it becomes its
 // own child. Its turn action celebrates a new life stage, or uses what it carries (player_actions.cpp).
@@ -23,14 +24,13 @@ class Player : public Hero {
   ActionGrid& GetActionGrid() const;
 
   // The stage waits for its celebration at the next turn start.
-  void SetCurrentLifeStage(LifeStage stage) override;
+  void SetCurrentLifeStage(LifeStage stage) override { _pendingLifeStage = stage; }
   bool HasAction() override;
   void DoAction() override;
 
   // Receives a trait, and asks which one it replaces when both slots are full. Ends after the answer.
   Routine DoTraitChoice(EquipmentPtr trait);
   RoutineHandle ChooseTraitToReplace(EquipmentPtr trait);
-  void TraitReplacementChosen(int index);
 
   // Makes the child look like its parents.
   void BlendGenes(const Hero& parent1, const Hero& parent2);
@@ -47,12 +47,11 @@ class Player : public Hero {
   bool MilestoneIsDue() const;
   Routine Repair();
   Routine ReadMap();
-  void CallAirship();
+  Routine CallAirship();
   Routine CelebrateMilestone();
-  Routine GrowUp(int& strengthChange);
+  EquipmentPtr FindEquipmentWith(bool EquipmentTemplate::* ability) const;
 
   LifeStage _pendingLifeStage = LifeStage::Child;
-  EquipmentPtr _pendingTrait;
   Ref<Town> _homeTown;
 };
 

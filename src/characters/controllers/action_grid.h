@@ -9,7 +9,8 @@ namespace bw {
 
 class CharacterController;
 
-// The move cursor, which travels with the hero: a frame around its cell, and an arrow for each possible move.
+// The move cursor, which travels with the hero: a frame around its cell while it may stay, and an arrow
+// for each way it may go.
 class ActionGrid : public Component {
  public:
   // A new child of the hero's object.

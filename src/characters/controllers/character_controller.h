@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/coords.h"
@@ -40,11 +41,14 @@ class CharacterController : public Component {
   Character& GetCharacter() const { return *_character; }
   // In the character's area; null outside it, and while the character is on no node.
   Node* NodeAt(Coords coords) const;
-  Node* NodeTowards(Direction direction) const;
-  // The character's own node, unless it must move, and its neighbours, as far as they let it in.
-  std::vector<Node*> EnterableNodes(bool mustMove) const;
+  // The ways to the nodes that would let the character in.
+  std::vector<Direction> FindMoves(bool mustMove, bool includeBorderPaths) const;
+  // A random one of the nodes, among those that `moves` lead to, that cost least; null without moves.
+  Node* PickCheapest(const std::vector<Direction>& moves, const std::function<int(const Node&)>& cost) const;
 
  private:
+  Node* NodeTowards(Direction direction) const;
+
   Character* _character = nullptr;
   std::vector<Direction> _possibleMoves;
   Ref<Node> _targetNode;

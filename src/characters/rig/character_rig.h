@@ -63,12 +63,13 @@ class CharacterRig : public Component {
 
  private:
   FigurePiece& Piece(CharacterRigPart part) { return _figure.Pieces()[ToInt(part)]; }
+  void Paint(std::span<const CharacterRigPart> parts, Color color);
   void RestartBlinking();
   void SetEyesOpen(bool open);
   Routine Blink();
 
   Figure& _figure;
-  bool _blinkingOn = false;
+  bool _blinkingOn = true;
   RoutineHandle _blink;
 };
 

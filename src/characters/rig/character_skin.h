@@ -9,7 +9,8 @@
 
 namespace bw {
 
-// The sprites that each part of a rig can show. A save holds a sprite's place in its part's list.
+// The sprites that each part of a rig can show: assets/data/character_skin.toml. A save holds a sprite's
+// place in its part's list.
 class CharacterSkin {
  public:
   using SpriteList = std::vector<const Sprite*>;
@@ -23,7 +24,7 @@ class CharacterSkin {
   static const Sprite* GetSprite(CharacterRigPart part, int index);
   // -1 for a sprite that is not in the part's list.
   static int GetIndex(CharacterRigPart part, const Sprite* sprite);
-  // A hero's Head, Nose or Hair of the given variant, which counts from 0.
+  // A hero's Head, Facial_Hair, Nose or Hair of the given variant, which counts from 0.
   static const Sprite* FindLifeStageSprite(CharacterRigPart part, Gender gender, LifeStage stage, int index);
 
   // How the names of sprites spell these: "ghost_pirate", "female".
