@@ -40,8 +40,8 @@ class World : public WorldBase {
   void SetAreaNeighbors();
   void CreateWorldQuests();
   void PlaceFountainAndBank();
-  // The areas that are not of that kind and have an empty cell.
-  std::vector<WorldArea*> AreasWithRoom(AreaKind except) const;
+  // All but the first, where the hero starts, and the last, where doom waits.
+  std::vector<WorldArea*> AreasBetween() const;
 
   QuestPtr _connectStationsQuest;
   std::shared_ptr<ChecklistQuest> _visitAllWorldsQuest;

@@ -36,7 +36,8 @@ class WorldArea : public Component {
   WorldArea* Neighbor(Direction side) const { return _neighbors[SideIndex(side)]; }
   void SetNeighbor(Direction side, WorldArea* area) { _neighbors[SideIndex(side)] = area; }
 
-  // Geometry. A position may lie in a cell outside the grid.
+  // Geometry, in a world that stands at the origin. A position may lie in a cell outside the grid.
+  Vec2 Position() const { return Object().LocalPosition(); }
   int WorldWidth() const { return _template.width; }
   int WorldHeight() const { return _template.height; }
   // Every cell, row by row from the south-west corner.
@@ -49,13 +50,18 @@ class WorldArea : public Component {
   Vec2 CoordsToLocalPosition(Coords cell) const {
     return Vec2(cell.x - WorldWidth() / 2, cell.y - WorldHeight() / 2);
   }
-  Vec2 CoordsToPosition(Coords cell) const { return Object().Position() + CoordsToLocalPosition(cell); }
+  Vec2 CoordsToPosition(Coords cell) const { return Position() + CoordsToLocalPosition(cell); }
   Coords PositionToCoords(Vec2 position) const;
-  Vec2 Center() const { return Object().Position() - Vec2(0.5F); }
+  Vec2 Center() const { return Position() + LocalBounds().Center(); }
+  Rect LocalBounds() const { return Rect::Around(Vec2(-0.5F), Vec2(WorldWidth(), WorldHeight())); }
 
   // The places. Null outside the grid.
   Node* GetNodeAt(Coords cell) const { return InRange(cell) ? _map[CellIndex(cell)] : nullptr; }
   Node* GetNodeAtPosition(Vec2 position) const { return GetNodeAt(PositionToCoords(position)); }
+  bool Holds(Coords cell, NodeType type) const {
+    const Node* node = GetNodeAt(cell);
+    return node && node->Type() == type;
+  }
   // The node that was there is destroyed, after its characters and loot have moved to the new one.
   void PlaceNode(Node& node, Coords cell, bool initialize);
   Node& PlaceNode(NodeType type, Coords cell, bool initialize);
@@ -153,11 +159,11 @@ class WorldArea : public Component {
   std::vector<Character*> _characters;
   // Those whose move of this turn has not ended yet.
   std::vector<Character*> _moving;
-  Ref<Component> _boss;
+  Ref<Character> _boss;
   std::array<WorldArea*, 4> _neighbors{};
   WorldAreaBorder* _border = nullptr;
   Clouds* _clouds = nullptr;
-  int _difficulty = 0;
+  int _difficulty;
   int _maxFodder = 0;
   bool _isDiscovered = false;
 };

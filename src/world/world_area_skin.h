@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "characters/character_types.h"
+#include "core/holiday.h"
 #include "engine/render/sprite.h"
 #include "world/areas/area_template.h"
 
@@ -38,6 +39,16 @@ struct WorldAreaSkin {
   SpriteList borderCorners, borderSide, borderNorth, borderSouth, borderPaths;
   // How a border path looks when it is inspected.
   const Sprite* pathSprite;
+};
+
+// The land of every area on a holiday: a table of the same file, below Holidays.
+struct HolidayGround {
+  // Null for a day that leaves the land as it is.
+  static const HolidayGround* On(Holiday holiday);
+
+  const Sprite* backgroundFill;
+  // They cover the everyday land that the skin's WaterCorners show.
+  WorldAreaSkin::SpriteList shoreCaps;
 };
 
 }  // namespace bw

@@ -10,12 +10,6 @@ namespace bw {
 // at the origin.
 class WorldBase : public Component {
  public:
-  // From the middle of one area to that of the next: ten cells, and a gap of one.
-  static constexpr float kAreaSpacing = 11;
-
-  static Vec2 CoordsToPosition(Coords areaCell) { return Vec2(areaCell.x, areaCell.y) * kAreaSpacing; }
-  static Coords PositionToCoords(Vec2 position);
-
   // Adds an area, made from a table that AreaTemplate reads, on an object of its own.
   template <typename Area = WorldArea>
   Area& AddArea(const Data& table) {

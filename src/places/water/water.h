@@ -15,7 +15,13 @@ class Water : public Node {
   bool HasAction() override;
   void DoAction() override { RunAction(Hurt()); }
 
+ protected:
+  std::string NameKey() const override;
+  std::string DescriptionKey() const override { return NameKey() + " Description"; }
+  std::vector<FormatArg> GetDescriptionArgs() const override { return {Damage()}; }
+
  private:
+  int Damage() const;
   Routine Hurt();
 };
 

@@ -33,6 +33,8 @@ void ReadValue(const Data& data, AreaStep& step);
 
 // What an area is made from: a table of assets/data/areas.toml, or of a hand-made map.
 struct AreaTemplate {
+  static constexpr int kMaxTowns = 4;
+
   explicit AreaTemplate(const Data& table);
 
   std::string name;
@@ -44,9 +46,11 @@ struct AreaTemplate {
   // Drawn by the world when it is absent.
   std::optional<int> difficulty;
   std::optional<int> maxFodder;
-  int townCount = 4;
+  int townCount = kMaxTowns;
   bool hasLairs = true;
   bool hasDoomTower = false;
+  // The term for its water, where that is bog or lava.
+  std::string waterKey;
   // The years of life that a turn in its water costs.
   int waterDamage = 0;
   // What its boss always carries, in place of one drawn trait.

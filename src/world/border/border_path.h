@@ -14,6 +14,7 @@ class BorderPath : public Node {
   void SetDestination(BorderPath* destination) { _destination = destination; }
 
   const Sprite* InspectionSprite() const override;
+  bool CharacterCanMoveTo(const Character* character) const override;
   bool HasAction() override { return _destination != nullptr; }
   void DoAction() override;
   void OnDiscovered() override;

@@ -11,16 +11,16 @@ namespace bw {
 
 class BinaryReader;
 class BinaryWriter;
+class Node;
 class WorldArea;
 
 // The ring of cells around an area, which nobody may enter, and the passages through it. Between its corners
-// each side is drawn in pieces two cells long.
+// each side is drawn in pieces two cells long; a piece shows a gap once a border path is placed on it.
 class WorldAreaBorder : public Graphic {
  public:
   explicit WorldAreaBorder(WorldArea& area);
 
-  // Makes the passages to the neighbours in the east and the south, and closes the rest of the ring. A border
-  // path that was placed by hand gets its gap too.
+  // Makes the passages to the neighbours in the east and the south, and closes the rest of the ring.
   void Generate();
   // Links the two ends of the passage on that side, if there is one. Saves do not hold the links.
   void ConnectBorderPath(Direction side);
@@ -31,15 +31,19 @@ class WorldAreaBorder : public Graphic {
   void Draw(Painter& painter) const override;
 
  private:
-  // The cell of the ring that is `along` cells from the south or west end of a side.
-  Coords CellOn(Direction side, int along) const;
-  int SideLength(Direction side) const;
+  struct Piece {
+    Direction side;
+    // The cell with the odd number along the side, then the even one.
+    std::array<Coords, 2> cells;
+    const Sprite* sprite = nullptr;
+  };
+
   void SetPath(Direction side);
-  void DrawGapAt(Direction side, int along);
+  void OnNodePlaced(Node* node);
 
   WorldArea& _area;
-  // West, north, east, south; each from the south or the west.
-  std::array<std::vector<const Sprite*>, 4> _pieces;
+  // The sides go west, north, east, south; each from its south or west end.
+  std::vector<Piece> _pieces;
 };
 
 }  // namespace bw

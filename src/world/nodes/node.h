@@ -112,11 +112,13 @@ class Node : public Component, public IActionable {
   Event<> LootChanged;
 
  protected:
+  // The terms of its name and its description, for today.
+  virtual std::string NameKey() const;
+  virtual std::string DescriptionKey() const;
   // What fills the places of the description.
   virtual std::vector<FormatArg> GetDescriptionArgs() const { return {}; }
 
   void OnCreate() override;
-  void OnStart() override;
   void OnDestroy() override;
 
  private:

@@ -1,0 +1,58 @@
+#include "places/water/oasis.h"
+
+#include "characters/player.h"
+#include "core/audio/sound_effects_controller.h"
+#include "core/game_manager.h"
+#include "engine/base/dice.h"
+#include "engine/base/log.h"
+#include "loot/callouts/callout_host.h"
+#include "loot/loot_factory.h"
+#include "places/clearable/node_cleared_handler.h"
+#include "quests/quest.h"
+
+namespace bw {
+namespace {
+
+constexpr float kCheerTime = 0.3F;
+
+}  // namespace
+
+Oasis::Oasis(const NodeTemplate& nodeTemplate)
+    : Water(nodeTemplate),
+      _keyChance(nodeTemplate.data.Get<float>("KeyChance")),
+      _treasures(nodeTemplate.data.Get<std::vector<EquipmentType>>("Treasures")) {}
+
+void Oasis::Initialize() {
+  ClearedHandler()->Initialize();
+  Water::Initialize();
+}
+
+bool Oasis::HasAction() { return !ClearedHandler()->Cleared(); }
+
+void Oasis::OnNewGenerationStarted() {
+  ClearedHandler()->SetCleared(false);
+  DrawTreasure();
+}
+
+void Oasis::LoadObjects(BinaryReader& reader, int saveFileVersion) {
+  Water::LoadObjects(reader, saveFileVersion);
+  // A save does not hold the treasure.
+  if (HasAction()) DrawTreasure();
+}
+
+void Oasis::DrawTreasure() {
+  const EquipmentType type = Dice::Game().Chance(_keyChance) ? EquipmentType::Key : Dice::Game().Pick(_treasures);
+  _loot = LootFactory::Create(type);
+  Log::Info("Oasis loot == {}", type);
+}
+
+Routine Oasis::Dig() {
+  ThePlayer().PlayVictory();
+  co_await Seconds(kCheerTime);
+  SoundEffectsController::Play(SoundType::DoorOpen);
+  ClearedHandler()->SetCleared(true);
+  if (_loot) co_await GameManager::Instance().HudCalloutHost().GiveToPlayer(std::exchange(_loot, nullptr));
+  if (GetQuest()) GetQuest()->SetComplete(true);
+}
+
+}  // namespace bw
