@@ -26,12 +26,14 @@
 #include "places/water/oasis.h"
 #include "places/water/water.h"
 #include "world/border/border_path.h"
+#include "world/nodes/open_ground.h"
 
 namespace bw {
 
 std::unique_ptr<Node> MakePlace(const NodeTemplate& nodeTemplate) {
   switch (nodeTemplate.type) {
     case NodeType::BorderPath: return std::make_unique<BorderPath>(nodeTemplate);
+    case NodeType::Empty: return std::make_unique<OpenGround>(nodeTemplate);
     case NodeType::Oasis: return std::make_unique<Oasis>(nodeTemplate);
     case NodeType::Water:
       return std::make_unique<Water>(nodeTemplate);

@@ -27,7 +27,8 @@ void AddWorldQuest(const QuestPtr& quest) {
 
 // Those that have an empty cell.
 std::vector<WorldArea*> WithRoom(std::vector<WorldArea*> areas, const WorldArea* except = nullptr) {
-  std::erase_if(areas, [except](const WorldArea* area) { return area == except || area->EmptyCoords().empty(); });
+  std::erase_if(areas,
+                [except](const WorldArea* area) { return area == except || area->EmptyCoords().empty(); });
   return areas;
 }
 
@@ -76,7 +77,8 @@ void World::PlaceAreas() {
   const std::vector<Vec2> positions = DrawAreaPositions(static_cast<int>(WorldAreas().size()), Dice::Game());
   WorldAreas().front()->Object().SetLocalPosition(positions.front());
   std::vector<WorldArea*> between = AreasBetween();
-  for (std::size_t i = 1; !between.empty(); ++i) Dice::Game().Take(between)->Object().SetLocalPosition(positions[i]);
+  for (std::size_t i = 1; !between.empty(); ++i)
+    Dice::Game().Take(between)->Object().SetLocalPosition(positions[i]);
   WorldAreas().back()->Object().SetLocalPosition(positions.back());
 }
 
@@ -110,7 +112,9 @@ void World::PlaceFountainAndBank() {
   if (!areas.empty()) PlaceInOneOf(areas, NodeType::Bank);
 }
 
-std::vector<WorldArea*> World::AreasBetween() const { return {WorldAreas().begin() + 1, WorldAreas().end() - 1}; }
+std::vector<WorldArea*> World::AreasBetween() const {
+  return {WorldAreas().begin() + 1, WorldAreas().end() - 1};
+}
 
 std::array<Node*, 2> World::MoveAirship(bool bypassToPlayerWorldArea) {
   for (const WorldArea* area : WorldAreas()) {
@@ -183,7 +187,8 @@ void World::LoadConnections(BinaryReader& reader, int saveFileVersion) {
     AddWorldQuest(_craftATownQuest);
   }
   _caravan = ReadOptionalNode(reader);
-  BinaryReader::Require(!_caravan || _caravan->Type() == NodeType::Caravan, "the caravan is another kind of place");
+  BinaryReader::Require(!_caravan || _caravan->Type() == NodeType::Caravan,
+                        "the caravan is another kind of place");
 }
 
 }  // namespace bw

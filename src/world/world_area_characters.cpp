@@ -30,7 +30,8 @@ std::vector<Ref<Character>> Snapshot(const std::vector<Character*>& characters) 
 }  // namespace
 
 void WorldArea::AddCharacter(Character& character, bool initialize) {
-  if (!character.HostNode()) return AddCharacter(character, PositionToCoords(character.Position()), initialize);
+  if (!character.HostNode())
+    return AddCharacter(character, PositionToCoords(character.Position()), initialize);
   if (std::ranges::find(_characters, &character) != _characters.end()) return;
 
   for (WorldArea* area : _hostWorld.WorldAreas()) area->RemoveCharacter(character);
@@ -97,7 +98,8 @@ void WorldArea::SpawnThunderstormsRandomly(int count) {
 
 void WorldArea::TurnStarted() {
   for (const Ref<Character>& character : Snapshot(_characters)) {
-    if (character) character->Controller().RefreshPossibleMoves(/*mustMove=*/false, /*includeBorderPaths=*/true);
+    if (character)
+      character->Controller().RefreshPossibleMoves(/*mustMove=*/false, /*includeBorderPaths=*/true);
   }
 }
 

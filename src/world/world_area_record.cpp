@@ -18,7 +18,8 @@ constexpr int kMaxDifficulty = 4;
 }  // namespace
 
 void WorldArea::SaveObjects(BinaryWriter& writer) const {
-  if (std::ranges::count(_map, nullptr) > 0) throw std::logic_error(ToString() + " has a cell without a node");
+  if (std::ranges::count(_map, nullptr) > 0)
+    throw std::logic_error(ToString() + " has a cell without a node");
   writer.WriteVec2(Position());
   writer.WriteUInt8(_difficulty);
   writer.WriteUInt8(_maxFodder);
@@ -46,7 +47,8 @@ void WorldArea::LoadObjects(BinaryReader& reader, int saveFileVersion) {
     const bool open = reader.ReadBool();
     const auto type = reader.ReadEnum<NodeType>();
     SaveLoadManager::Log(fmt::format("({}, {}): {}", cell.x, cell.y, type));
-    BinaryReader::Require(NodeFactory::HasTemplate(type), "a cell holds a kind of place that is never placed");
+    BinaryReader::Require(NodeFactory::HasTemplate(type),
+                          "a cell holds a kind of place that is never placed");
     Node& node = PlaceNode(type, cell, /*initialize=*/false);
     node.LoadObjects(reader, saveFileVersion);
     node.Object().SetActive(open);

@@ -61,7 +61,8 @@ const HolidayGround* HolidayGround::On(Holiday holiday) {
   static const auto grounds = [] {
     std::map<Holiday, HolidayGround> all;
     for (const Data& table : SkinsFile()["Holidays"].Items()) {
-      all[table.KeyAs<Holiday>()] = {table.Get<const Sprite*>("BackgroundFill"), Exactly(4, table["ShoreCaps"])};
+      all[table.KeyAs<Holiday>()] = {table.Get<const Sprite*>("BackgroundFill"),
+                                     Exactly(4, table["ShoreCaps"])};
     }
     return all;
   }();

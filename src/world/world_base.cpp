@@ -32,7 +32,8 @@ WorldArea* WorldBase::FindArea(AreaKind kind) const {
 WorldArea* WorldBase::GetArea(Vec2 position) const {
   for (WorldArea* area : _worldAreas) {
     // The box is only the cheaper test: rounding decides about its very edge.
-    if (area->LocalBounds().Contains(position - area->Position()) && area->InRange(area->PositionToCoords(position))) {
+    if (area->LocalBounds().Contains(position - area->Position()) &&
+        area->InRange(area->PositionToCoords(position))) {
       return area;
     }
   }

@@ -18,7 +18,8 @@ std::vector<Coords> FreeNeighbors(const std::vector<Coords>& taken) {
   for (const Coords cell : taken) {
     for (const Direction side : DirectionHelper::SideDirections) {
       const Coords next = cell + side;
-      if (IsOnMap(next) && std::ranges::count(taken, next) + std::ranges::count(free, next) == 0) free.push_back(next);
+      if (IsOnMap(next) && std::ranges::count(taken, next) + std::ranges::count(free, next) == 0)
+        free.push_back(next);
     }
   }
   return free;
@@ -27,7 +28,8 @@ std::vector<Coords> FreeNeighbors(const std::vector<Coords>& taken) {
 }  // namespace
 
 std::vector<Vec2> DrawAreaPositions(int count, Dice& dice) {
-  if (count > kWorldMapSize * kWorldMapSize) throw std::invalid_argument("The map has no room for so many areas");
+  if (count > kWorldMapSize * kWorldMapSize)
+    throw std::invalid_argument("The map has no room for so many areas");
   std::vector<Coords> taken;
   std::vector<Coords> wave{dice.Pick(kCorners)};
   std::vector<Vec2> positions;

@@ -41,7 +41,8 @@ void Oasis::LoadObjects(BinaryReader& reader, int saveFileVersion) {
 }
 
 void Oasis::DrawTreasure() {
-  const EquipmentType type = Dice::Game().Chance(_keyChance) ? EquipmentType::Key : Dice::Game().Pick(_treasures);
+  const EquipmentType type =
+      Dice::Game().Chance(_keyChance) ? EquipmentType::Key : Dice::Game().Pick(_treasures);
   _loot = LootFactory::Create(type);
   Log::Info("Oasis loot == {}", type);
 }

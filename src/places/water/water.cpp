@@ -33,7 +33,8 @@ int Water::Damage() const { return HostWorldArea() ? HostWorldArea()->Template()
 Routine Water::Hurt() {
   ThePlayer().PlayRecoil();
   SoundEffectsController::Play(SoundType::Dmg1);
-  co_await GameManager::Instance().HudCalloutHost().GiveToPlayer(LootFactory::Create(StatBonusType::Lifespan, -Damage()));
+  co_await GameManager::Instance().HudCalloutHost().GiveToPlayer(
+      LootFactory::Create(StatBonusType::Lifespan, -Damage()));
   co_await Seconds(kPauseAfterHurt);
 }
 

@@ -31,7 +31,8 @@ QuestPtr CreateQuest(QuestType type, WorldArea& area) {
     case QuestType::FindOasis: return QuestFactory::CreateFindOasis(area);
     case QuestType::HiddenCave: return QuestFactory::CreateHiddenCave(area);
     case QuestType::SwordInStone: return QuestFactory::CreateSwordInStone(area);
-    default: throw std::invalid_argument(fmt::format("{} cannot ask for the quest {}", area.ToString(), type));
+    default:
+      throw std::invalid_argument(fmt::format("{} cannot ask for the quest {}", area.ToString(), type));
   }
 }
 
@@ -51,7 +52,8 @@ void AreaGenerator::Generate() {
 
 void AreaGenerator::PlaceDoomTower() {
   // Far enough from the ring for a pot on every side.
-  const Coords cell{Dice::Game().Range(2, _area.WorldWidth() - 3), Dice::Game().Range(2, _area.WorldHeight() - 3)};
+  const Coords cell{Dice::Game().Range(2, _area.WorldWidth() - 3),
+                    Dice::Game().Range(2, _area.WorldHeight() - 3)};
   PlaceAround(cell, NodeType::OfferingPot);
   Node& tower = _area.PlaceNode(NodeType::DoomTower, cell, /*initialize=*/true);
   tower.SetQuest(AddQuest(QuestType::DoomClock));
@@ -124,7 +126,8 @@ void AreaGenerator::PlaceBoss(const AreaStep& step) {
   if (!boss) return;
   if (step.bossStartsOn) {
     const std::vector<Node*> haunts = _area.FindNodes(*step.bossStartsOn);
-    if (!haunts.empty()) Dice::Game().Pick(haunts)->AddCharacter(*boss, /*moveCharacter=*/true, /*initialize=*/true);
+    if (!haunts.empty())
+      Dice::Game().Pick(haunts)->AddCharacter(*boss, /*moveCharacter=*/true, /*initialize=*/true);
   }
   _area.AddQuest(QuestFactory::CreateKillBoss(boss, _area.Difficulty(), step.bossFameBonus));
 }

@@ -26,7 +26,8 @@ Shore Shore::At(const WorldArea& area, Coords cell) {
   for (std::size_t i = 0; i < sides.size(); ++i) {
     const std::size_t next = (i + 1) % sides.size();
     shore.corners[i] = shore.edges[i] && shore.edges[next];
-    shore.convexCorners[i] = !shore.edges[i] && !shore.edges[next] && !IsWater(area, cell + sides[i] + sides[next]);
+    shore.convexCorners[i] =
+        !shore.edges[i] && !shore.edges[next] && !IsWater(area, cell + sides[i] + sides[next]);
   }
   return shore;
 }
@@ -47,7 +48,8 @@ void AreaGround::Draw(Painter& painter) const {
     if (IsWater(_area, cell)) {
       DrawWater(painter, cell);
     } else {
-      DrawTile(painter, *_land, _area.CoordsToLocalPosition(cell), (cell.x + cell.y) % 2 == 0 ? kWhite : kDarkCell);
+      DrawTile(painter, *_land, _area.CoordsToLocalPosition(cell),
+               (cell.x + cell.y) % 2 == 0 ? kWhite : kDarkCell);
     }
   }
 }

@@ -11,7 +11,9 @@ namespace bw {
 
 const Sprite* BorderPath::InspectionSprite() const { return HostWorldArea()->Skin().pathSprite; }
 
-bool BorderPath::CharacterCanMoveTo(const Character* character) const { return character && character->IsPlayer(); }
+bool BorderPath::CharacterCanMoveTo(const Character* character) const {
+  return character && character->IsPlayer();
+}
 
 void BorderPath::DoAction() {
   if (!_destination) return ReportActionComplete();

@@ -98,7 +98,8 @@ void WorldAreaBorder::SetPath(Direction side) {
   if (!neighbor) return;
   const int along = Dice::Game().Range(1, SideLength(_area, side) - 1);
   _area.PlaceNode(NodeType::BorderPath, CellOn(_area, side, along), /*initialize=*/true);
-  neighbor->PlaceNode(NodeType::BorderPath, CellOn(*neighbor, DirectionHelper::Flip(side), along), /*initialize=*/true);
+  neighbor->PlaceNode(NodeType::BorderPath, CellOn(*neighbor, DirectionHelper::Flip(side), along),
+                      /*initialize=*/true);
   ConnectBorderPath(side);
 }
 
@@ -107,7 +108,8 @@ void WorldAreaBorder::ConnectBorderPath(Direction side) {
   if (!neighbor) return;
   for (int along = 0; along < SideLength(_area, side); ++along) {
     auto* here = dynamic_cast<BorderPath*>(_area.GetNodeAt(CellOn(_area, side, along)));
-    auto* there = dynamic_cast<BorderPath*>(neighbor->GetNodeAt(CellOn(*neighbor, DirectionHelper::Flip(side), along)));
+    auto* there =
+        dynamic_cast<BorderPath*>(neighbor->GetNodeAt(CellOn(*neighbor, DirectionHelper::Flip(side), along)));
     if (!here || !there) continue;
     here->SetDestination(there);
     return there->SetDestination(here);
@@ -119,7 +121,8 @@ void WorldAreaBorder::OnNodePlaced(Node* node) {
   const Coords cell = node->WorldAreaCoords();
   for (Piece& piece : _pieces) {
     const bool odd = cell == piece.cells[0];
-    if (odd || cell == piece.cells[1]) piece.sprite = _area.Skin().borderPaths[2 * ListOf(piece.side) + (odd ? 1 : 0)];
+    if (odd || cell == piece.cells[1])
+      piece.sprite = _area.Skin().borderPaths[2 * ListOf(piece.side) + (odd ? 1 : 0)];
   }
 }
 
@@ -136,13 +139,15 @@ void WorldAreaBorder::Draw(Painter& painter) const {
   const Clouds& clouds = _area.GetClouds();
   for (const auto& [side, cells, sprite] : _pieces) {
     if (!sprite || !(clouds.IsOpen(cells[0]) || clouds.IsOpen(cells[1]))) continue;
-    DrawTile(painter, *sprite, (_area.CoordsToLocalPosition(cells[0]) + _area.CoordsToLocalPosition(cells[1])) / 2.F);
+    DrawTile(painter, *sprite,
+             (_area.CoordsToLocalPosition(cells[0]) + _area.CoordsToLocalPosition(cells[1])) / 2.F);
   }
   const int east = _area.WorldWidth() - 1;
   const int north = _area.WorldHeight() - 1;
   const std::array<Coords, 4> corners{{{0, north}, {east, north}, {east, 0}, {0, 0}}};
   for (std::size_t i = 0; i < corners.size(); ++i) {
-    if (clouds.IsOpen(corners[i])) DrawTile(painter, *_area.Skin().borderCorners[i], _area.CoordsToLocalPosition(corners[i]));
+    if (clouds.IsOpen(corners[i]))
+      DrawTile(painter, *_area.Skin().borderCorners[i], _area.CoordsToLocalPosition(corners[i]));
   }
 }
 

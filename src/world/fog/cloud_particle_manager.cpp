@@ -14,8 +14,9 @@ constexpr int kFadeIn = 5;
 }  // namespace
 
 void CloudParticleManager::OnCreate() {
-  const bool winter = HolidayHelper::CurrentHoliday() == Holiday::Christmas;
-  _system = &Object().Add<ParticleSystem>(winter ? "FX/WinterCloudParticles" : "FX/CloudParticles");
+  _system = &Object().Add<ParticleSystem>("CloudParticles");
+  if (HolidayHelper::CurrentHoliday() == Holiday::Christmas)
+    _system->SetSprite(Sprites::Get("fog/wisp_christmas"));
   RequestLateUpdates();
 }
 

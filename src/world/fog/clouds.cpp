@@ -27,7 +27,8 @@ void Clouds::Draw(Painter& painter) const {
     }
   }
   for (const Coords cell : _area.Cells()) {
-    if (!IsOpen(cell)) DrawTile(painter, look.CenterAt(_area.CoordsToPosition(cell)), _area.CoordsToLocalPosition(cell));
+    if (!IsOpen(cell))
+      DrawTile(painter, look.CenterAt(_area.CoordsToPosition(cell)), _area.CoordsToLocalPosition(cell));
   }
 }
 

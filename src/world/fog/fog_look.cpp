@@ -8,8 +8,8 @@ const FogLook& FogLook::Get() {
   static const FogLook look{
       .plain = Sprites::Get("fog/center_1"),
       .billows = {Sprites::Get("fog/center_2"), Sprites::Get("fog/center_3"), Sprites::Get("fog/center_4")},
-      .fringes = {Sprites::Get("fog/fringe_west"), Sprites::Get("fog/fringe_north"), Sprites::Get("fog/fringe_east"),
-                  Sprites::Get("fog/fringe_south")}};
+      .fringes = {Sprites::Get("fog/fringe_west"), Sprites::Get("fog/fringe_north"),
+                  Sprites::Get("fog/fringe_east"), Sprites::Get("fog/fringe_south")}};
   return look;
 }
 

@@ -40,7 +40,8 @@ const Node* Specimen(NodeType type) {
   static ByType<std::unique_ptr<Node>> specimens;
   std::unique_ptr<Node>& specimen = specimens[ToInt(type)];
   if (!specimen) {
-    if (const NodeTemplate* nodeTemplate = NodeFactory::GetTemplate(type)) specimen = MakePlace(*nodeTemplate);
+    if (const NodeTemplate* nodeTemplate = NodeFactory::GetTemplate(type))
+      specimen = MakePlace(*nodeTemplate);
   }
   return specimen.get();
 }

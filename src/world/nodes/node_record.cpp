@@ -39,7 +39,8 @@ void Node::LoadObjects(BinaryReader& reader, int saveFileVersion) {
   if (_clearedHandler) _clearedHandler->LoadObjects(reader, saveFileVersion);
   if (_producer) _producer->LoadObjects(reader, saveFileVersion);
   for (int count = reader.ReadUInt8(); count > 0; --count) ReadCharacter(reader, saveFileVersion, *this);
-  for (int count = reader.ReadUInt8(); count > 0; --count) AddLoot(LootFactory::Load(reader, saveFileVersion));
+  for (int count = reader.ReadUInt8(); count > 0; --count)
+    AddLoot(LootFactory::Load(reader, saveFileVersion));
   if (saveFileVersion >= save_version::kNodeNames &&
       (saveFileVersion < save_version::kRandomNamesOnly || _template.addRandomName)) {
     Object().SetName(reader.ReadString());
