@@ -7,9 +7,11 @@
 #include "core/camera/camera_controller.h"
 #include "core/game_control.h"
 #include "core/game_manager.h"
+#include "core/saves/save_load_manager.h"
 #include "encounters/event_view.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/files.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
 #include "hud/sidebar/sidebar.h"
@@ -143,6 +145,13 @@ void Driver::StartGame() {
   Scene::Load(kGameScene);
   Frames();
   Settle();
+}
+
+bool Driver::TryLoad(std::string_view bytes) {
+  WriteFileAtomically(SaveLoadManager::SaveSlotPath(0), bytes);
+  Scene::Load(kGameScene);
+  Frames();
+  return !GameControl::Instance().GameLoadFailed;
 }
 
 void Driver::Settle() {

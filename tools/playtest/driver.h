@@ -64,6 +64,8 @@ class Driver : public Trackable {
 
   // Goes straight to the game scene (a new game, or slot 0 if it exists) and waits for the first move.
   void StartGame();
+  // Makes these bytes slot 0 and loads it. No turn has started when this returns; false when they are refused.
+  bool TryLoad(std::string_view bytes);
   // Lets the game run, answering each message with its first button, until the player may move.
   void Settle();
   // Lets the game run until the player may move, a message waits for an answer or an encounter is open.

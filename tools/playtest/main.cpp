@@ -67,6 +67,15 @@ int Main(int argc, char** argv) {
   monkey.add_option("--frames", frames)->required();
   monkey.callback([&] { RunMonkey(options, frames, report); });
 
+  std::string file;
+  std::string resave;
+  CLI::App& load = *app.add_subcommand("load", "Load a slot file as the game does");
+  load.add_option("FILE", file)->required();
+  load.add_option("--resave", resave, "Save again, before any turn starts");
+  load.callback([&] { RunLoad(options, file, resave, report); });
+
+  app.add_subcommand("bench", "Measure speed and memory")->callback([&] { RunBench(options, report); });
+
   std::string folder;
   std::string only;
   CLI::App& shots =
