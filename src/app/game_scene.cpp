@@ -30,7 +30,7 @@ namespace bw {
 namespace {
 
 // What shows beyond the last area: more fog.
-constexpr Color kSky = Color::Hex(0xe9eef3);
+constexpr Color kSky = Color::Hex(0xf1f5fb);
 
 void AddServices(SceneObject& object, GameParts& parts) {
   parts.turnLoop = &object.Add<TurnLoop>(object.Add<ActionQueue>());
