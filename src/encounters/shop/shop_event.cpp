@@ -31,11 +31,12 @@ std::optional<ToastInfo> Objection(const Shop::Offer& offer) {
   const Player& hero = ThePlayer();
   if (!hero.HasLoot(offer.price)) {
     const auto gold = std::dynamic_pointer_cast<StatBonus>(offer.price);
-    return ToastInfo{Localize("Not Enough Money"),
-                     Localize("Not Enough Money Message", hero.Money(), gold ? gold->Value() : 0)};
+    return ToastInfo{
+        .title = Localize("Not Enough Money"),
+        .description = Localize("Not Enough Money Message", hero.Money(), gold ? gold->Value() : 0)};
   }
   if (hero.GetAvailableLootIndex(offer.item) < 0) {
-    return ToastInfo{Localize("Hands Full"), Localize("Hands Full Message")};
+    return ToastInfo{.title = Localize("Hands Full"), .description = Localize("Hands Full Message")};
   }
   return std::nullopt;
 }
