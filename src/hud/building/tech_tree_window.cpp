@@ -1,0 +1,99 @@
+#include "hud/building/tech_tree_window.h"
+
+#include "core/audio/sound_effects_controller.h"
+#include "core/game_manager.h"
+#include "engine/text/localization.h"
+#include "engine/ui/canvas.h"
+#include "hud/building/improvements_page.h"
+#include "hud/building/town_blueprints_page.h"
+#include "places/improvements/town_improvement.h"
+#include "ui_kit/sliding_panel.h"
+#include "ui_kit/theme.h"
+#include "ui_kit/toaster.h"
+#include "world/nodes/node_factory.h"
+
+namespace bw {
+namespace {
+
+constexpr Vec2 kBookSize{1000, 600};
+constexpr float kBookDrop = 26;
+constexpr Vec2 kTabSize{210, 72};
+constexpr float kIdleTabScale = 0.95F;
+
+constexpr int kFirstNewsGeneration = 2;
+constexpr int kLastNewsGeneration = 10;
+
+}  // namespace
+
+void TechTreeWindow::OnCreate() {
+  // Tall enough to cover the screen wherever the slide has got to.
+  _shade = &kit::ClickBlocker(*this);
+  _shade->SetFrame(Overlay(Insets::Sides(0, -2 * kCanvasSize.y)));
+  _shade->Clicked.Subscribe(this, &TechTreeWindow::CloseWindow);
+
+  Widget& desk = Add("Desk", At(Anchor::Center, kBookSize, {0, -kBookDrop}));
+  Widget& tabs = kit::Row(desk, At(Anchor::TopLeft, {kFit, kFit}, {56, 44}));
+  AddTab(tabs, kImprovementsPage, "Book/Improvements", "places/farm");
+  AddTab(tabs, kTownsPage, "Book/Towns", "towns/town");
+
+  Image& book = kit::Icon(desk, "ui/book", Fill());
+  book.SetBlocksPointer(true);
+  _titleText = &kit::Label(book, "", kit::Heading(26), At(Anchor::TopLeft, {320, BookSpread::kTitleHeight}, {104, -36}));
+  _improvements = &book.Add<ImprovementsPage>("Improvements");
+  _pages = {_improvements, &book.Add<TownBlueprintsPage>("TownBlueprints")};
+  kit::IconButton(desk, "icons/close", At(Anchor::TopRight, {60, 60}, {22, 14}))
+      .Clicked.Subscribe(this, &TechTreeWindow::CloseWindow);
+
+  _slidingPanel = &Object().Add<SlidingPanel>(SlideDirection::Down);
+  RequestLateUpdates();
+}
+
+void TechTreeWindow::OnLateUpdate() {
+  _shade->SetAlpha(Lerp(kit::kShade.a, 0.F, std::abs(Shift().y) / kCanvasSize.y));
+}
+
+void TechTreeWindow::AddTab(Widget& row, int pageIndex, std::string term, std::string_view icon) {
+  auto& tab = row.Add<Button>(term, nullptr, Sized(kTabSize.x, kTabSize.y));
+  tab.Face().SetFlow(InRow(4, {14, 8, 12, 24}));
+  kit::Icon(tab.Face(), icon, Sized(40, 40));
+  kit::Label(tab.Face(), std::move(term), kit::Heading(20), Fill());
+  tab.Clicked.Subscribe(this, [this, pageIndex] { TurnTo(pageIndex); });
+  _tabs[pageIndex] = &tab;
+}
+
+void TechTreeWindow::OpenWindow(int pageIndex) {
+  _slidingPanel->ToggleOpen();
+  TurnTo(pageIndex);
+}
+
+void TechTreeWindow::CloseWindow() {
+  _slidingPanel->SetOpen(false);
+  _currentPageIndex = kImprovementsPage;
+}
+
+void TechTreeWindow::TurnTo(int pageIndex) {
+  _currentPageIndex = pageIndex;
+  for (int i = 0; i < std::ssize(_pages); ++i) {
+    const bool shown = i == pageIndex;
+    _pages[i]->SetVisible(shown);
+    _tabs[i]->Face().SetSprite(Sprites::Get(shown ? "ui/tab_selected" : "ui/tab"));
+    _tabs[i]->Object().SetScale(shown ? 1 : kIdleTabScale);
+    if (shown) _pages[i]->TurnTo();
+  }
+  const auto count = std::ssize(_improvements->Improvements());
+  _titleText->SetText(Localize("Town Blueprints  0  of  1  Discovered", count, count));
+  SoundEffectsController::Play(SoundType::Book);
+}
+
+void TechTreeWindow::ReportNewTechnologies() {
+  const int generation = GameManager::Instance().CurrentGeneration();
+  if (generation < kFirstNewsGeneration || generation > kLastNewsGeneration) return;
+  for (const NodeType type : _improvements->Improvements()) {
+    if (Blueprint::Of(type).requiredGeneration != generation) continue;
+    const std::string name = NodeFactory::GetName(type);
+    GameManager::Instance().GetToaster().Show(
+        {name, Localize("SpecialEvent Tech Discovered Message", name), NodeFactory::GetIcon(type)});
+  }
+}
+
+}  // namespace bw
