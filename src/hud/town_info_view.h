@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "loot/loot_types.h"
 
 namespace bw {
 
+class LootView;
 class Town;
 struct TownType;
 
@@ -36,10 +36,10 @@ class TownInfoView : public Widget {
   void ShowTraits(const TownType& type);
 
   Ref<Town> _targetTown;
-  Image* _tributeIcon = nullptr;
-  Text* _tributeAmount = nullptr;
+  LootView* _tributeView = nullptr;
   Text* _tributeText = nullptr;
-  std::array<Image*, 4> _traitImages{};
+  Text* _traitsHeading = nullptr;
+  std::array<LootView*, 4> _traitViews{};
 };
 
 // Each kind of trait once, the rarest first.

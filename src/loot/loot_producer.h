@@ -48,6 +48,7 @@ class LootProducer : public Component {
   int SpawnDelay() const { return _spawnDelay; }
   void SetSpawnDelay(int years);
   int YearsUntilSpawn() const;
+  void SetYearsUntilSpawn(int years) { _nextSpawnYear += years - YearsUntilSpawn(); }
 
   // Production starts by itself when the producer is created.
   void StartProduction();

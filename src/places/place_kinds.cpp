@@ -9,9 +9,16 @@
 #include "places/clearable/sand.h"
 #include "places/clearable/spirit_statue.h"
 #include "places/clearable/sword_in_stone.h"
+#include "places/improvements/bank.h"
+#include "places/improvements/blacksmith.h"
+#include "places/improvements/build_location.h"
+#include "places/improvements/factory.h"
 #include "places/improvements/flower_patch.h"
 #include "places/improvements/lighthouse.h"
 #include "places/improvements/observatory.h"
+#include "places/improvements/school.h"
+#include "places/improvements/stronghold.h"
+#include "places/improvements/town_bonus_places.h"
 #include "places/landmarks/fountain_of_youth.h"
 #include "places/landmarks/guild.h"
 #include "places/landmarks/lair.h"
@@ -21,6 +28,7 @@
 #include "places/landmarks/witch_cauldron.h"
 #include "places/shops/random_shop.h"
 #include "places/shops/trader_shop.h"
+#include "places/towns/doom_tower.h"
 #include "places/travel/airship.h"
 #include "places/travel/station.h"
 #include "places/water/oasis.h"
@@ -39,6 +47,26 @@ std::unique_ptr<Node> MakePlace(const NodeTemplate& nodeTemplate) {
       return std::make_unique<Water>(nodeTemplate);
 
       // Towns and their improvements.
+    case NodeType::Academy:
+    case NodeType::Barracks:
+    case NodeType::Dock:
+    case NodeType::Orphanage:
+    case NodeType::Temple: return std::make_unique<ProducingPlace>(nodeTemplate);
+    case NodeType::Bank: return std::make_unique<Bank>(nodeTemplate);
+    case NodeType::Blacksmith: return std::make_unique<Blacksmith>(nodeTemplate);
+    case NodeType::BuildLocation: return std::make_unique<BuildLocation>(nodeTemplate);
+    case NodeType::Cathedral: return std::make_unique<Cathedral>(nodeTemplate);
+    case NodeType::Circus: return std::make_unique<Circus>(nodeTemplate);
+    case NodeType::DoomTower: return std::make_unique<DoomTower>(nodeTemplate);
+    case NodeType::Factory: return std::make_unique<Factory>(nodeTemplate);
+    case NodeType::Farm:
+    case NodeType::Wonder: return std::make_unique<Farm>(nodeTemplate);
+    case NodeType::GoldMine: return std::make_unique<GoldMine>(nodeTemplate);
+    case NodeType::Museum: return std::make_unique<Museum>(nodeTemplate);
+    case NodeType::School: return std::make_unique<School>(nodeTemplate);
+    case NodeType::Stronghold: return std::make_unique<Stronghold>(nodeTemplate);
+    case NodeType::Town:
+      return std::make_unique<Town>(nodeTemplate);
 
       // What is cleared, landmarks, shops and travel.
     case NodeType::Airship1: return std::make_unique<Airship>(nodeTemplate);

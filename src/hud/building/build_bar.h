@@ -25,7 +25,6 @@ class BuildBar : public Widget {
 
  protected:
   void OnCreate() override;
-  void OnShow() override { Rebuild(); }
 
  private:
   void Rebuild();

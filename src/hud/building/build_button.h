@@ -14,6 +14,7 @@ class BuildButton : public Button {
   BuildButton(NodeType nodeType, int key);
 
   NodeType GetNodeType() const { return _nodeType; }
+  bool IsTearDown() const { return _nodeType == NodeType::BuildLocation; }
   int Price() const { return _blueprint.price; }
   int UnlockGeneration() const { return _blueprint.requiredGeneration; }
   bool IsLocked() const { return _blueprint.IsLocked(); }

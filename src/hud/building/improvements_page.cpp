@@ -105,16 +105,19 @@ void ImprovementsPage::PopulateInfoUI(NodeType type, NodeType builtOn) {
   const std::string name = NodeFactory::GetName(type);
   _infoPortrait->SetSprite(PictureOf(type));
   if (blueprint.IsLocked()) {
-    _nameText->SetText(fmt::format("{} | <color=#733110FF>{}</color>", name, Localize("Town Improvement Locked")));
+    _nameText->SetText(
+        fmt::format("{} | <color=#733110FF>{}</color>", name, Localize("Town Improvement Locked")));
     _descriptionText->SetText(Localize("Town Improvement Locked Message", blueprint.requiredGeneration));
     _lifespanText->SetText("?");
   } else {
-    _nameText->SetText(fmt::format("{} | <color=yellow>{} {}</color>", name, blueprint.price, Localize("Gold")));
+    _nameText->SetText(
+        fmt::format("{} | <color=yellow>{} {}</color>", name, blueprint.price, Localize("Gold")));
     _descriptionText->SetText(NodeFactory::GetDescription(type));
     _lifespanText->SetText(LifespanOf(type));
   }
-  _originText->SetText(builtOn == NodeType::BuildLocation ? Localize("Book/Built On Plot")
-                                                          : Localize("Book/Upgrade Of", NodeFactory::GetName(builtOn)));
+  _originText->SetText(builtOn == NodeType::BuildLocation
+                           ? Localize("Book/Built On Plot")
+                           : Localize("Book/Upgrade Of", NodeFactory::GetName(builtOn)));
   _cultureIcon->SetSprite(Sprites::Get(CultureOf(type).icon));
   _cultureText->SetTerm(std::string(CultureOf(type).term));
 }

@@ -38,7 +38,8 @@ void TechTreeWindow::OnCreate() {
 
   Image& book = kit::Icon(desk, "ui/book", Fill());
   book.SetBlocksPointer(true);
-  _titleText = &kit::Label(book, "", kit::Heading(26), At(Anchor::TopLeft, {320, BookSpread::kTitleHeight}, {104, -36}));
+  _titleText = &kit::Label(book, "", kit::Heading(26),
+                           At(Anchor::TopLeft, {320, BookSpread::kTitleHeight}, {104, -36}));
   _improvements = &book.Add<ImprovementsPage>("Improvements");
   _pages = {_improvements, &book.Add<TownBlueprintsPage>("TownBlueprints")};
   kit::IconButton(desk, "icons/close", At(Anchor::TopRight, {60, 60}, {22, 14}))

@@ -6,9 +6,10 @@
 
 namespace bw {
 
+class BookSpread;
 class ImprovementsPage;
 class SlidingPanel;
-class TownBlueprintsPage;
+class Text;
 
 // The blueprint book. One tab opens it at the improvements, the other at the town types.
 class TechTreeWindow : public Widget {
@@ -30,14 +31,17 @@ class TechTreeWindow : public Widget {
 
  protected:
   void OnCreate() override;
+  void OnLateUpdate() override;
 
  private:
   void AddTab(Widget& row, int pageIndex, std::string term, std::string_view icon);
   void TurnTo(int pageIndex);
 
   SlidingPanel* _slidingPanel = nullptr;
+  Widget* _shade = nullptr;
+  Text* _titleText = nullptr;
   ImprovementsPage* _improvements = nullptr;
-  TownBlueprintsPage* _towns = nullptr;
+  std::array<BookSpread*, 2> _pages{};
   std::array<Button*, 2> _tabs{};
   int _currentPageIndex = kImprovementsPage;
 };

@@ -21,8 +21,9 @@ void TownBlueprintsPage::OnCreate() {
   for (const TownType& type : TownType::All()) {
     // Nobody sets out to build these two.
     if (type.name == kSlumType || type.name == kDoomTowerType) continue;
-    AddEntry(grid, "Blueprint " + type.name, kEntrySize, [this, &type] { PopulateInfoUI(type); })
-        .SetSprite(type.sprite);
+    AddEntry(grid, "Blueprint " + type.name, kEntrySize, [this, &type] {
+      PopulateInfoUI(type);
+    }).SetSprite(type.sprite);
   }
   kit::Label(LeftPage(), "Book/Towns Hint", kit::Heading(16), Sized(340, 44));
   AddInfoArea();

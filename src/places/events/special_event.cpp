@@ -73,8 +73,8 @@ SpecialEvent Prophesy(std::string_view titleTerm, std::string_view messageTerm) 
   if (!tower) return {};
   const int generations = tower->GenerationsToDoom();
   return {tower,
-          {Localize(titleTerm), Localize(messageTerm, generations), LootFactory::GetIcon(StatBonusType::Lifespan),
-           std::to_string(generations)}};
+          {Localize(titleTerm), Localize(messageTerm, generations),
+           LootFactory::GetIcon(StatBonusType::Lifespan), std::to_string(generations)}};
 }
 
 SpecialEvent Proclaim(Node* place, SoundType sound) {
@@ -95,8 +95,9 @@ SpecialEvent RestockShops() {
 SpecialEvent StrengthenLairs() {
   if (GameManager::Instance().CurrentGeneration() < kStrongerLairsGeneration) return {};
   for (Lair* lair : FindEverywhere<Lair>()) lair->AddToBaseStrength(kLairStrengthGain);
-  return {HeroArea().FindNode<Lair>(), Notice("SpecialEvent General Title", "SpecialEvent Lair Strength Message"),
-          SoundType::Strength, SpecialEvent::kCloseView};
+  return {HeroArea().FindNode<Lair>(),
+          Notice("SpecialEvent General Title", "SpecialEvent Lair Strength Message"), SoundType::Strength,
+          SpecialEvent::kCloseView};
 }
 
 SpecialEvent InvadeWithRobots() {
@@ -129,7 +130,8 @@ SpecialEvent BringAbout(SpecialEventType type, const SceneObject* target) {
     using enum SpecialEventType;
     case Volcano: return {place, Notice("SpecialEvent Volcano Title", "SpecialEvent Volcano Message")};
     case Eruption:
-      return {place, Notice("SpecialEvent Eruption Title", "SpecialEvent Eruption Message"), SoundType::Volcano};
+      return {place, Notice("SpecialEvent Eruption Title", "SpecialEvent Eruption Message"),
+              SoundType::Volcano};
     case CaveOfLegend:
       return {place, Notice("SpecialEvent CaveOfLegend Title", "SpecialEvent CaveOfLegend Message")};
     case SpiritStatue:
@@ -144,9 +146,11 @@ SpecialEvent BringAbout(SpecialEventType type, const SceneObject* target) {
     case LairStrengthUp: return StrengthenLairs();
     case RobotInvasion: return InvadeWithRobots();
 
-    case Doom: return Prophesy("SpecialEvent Prophecy of Doom Title", "SpecialEvent Prophecy of Doom Message");
+    case Doom:
+      return Prophesy("SpecialEvent Prophecy of Doom Title", "SpecialEvent Prophecy of Doom Message");
     case DoomFinalWarning:
-      return Prophesy("SpecialEvent Prophecy of Doom Warning Title", "SpecialEvent Prophecy of Doom Warning Message");
+      return Prophesy("SpecialEvent Prophecy of Doom Warning Title",
+                      "SpecialEvent Prophecy of Doom Warning Message");
     case DoomFinal:
       return Prophesy("SpecialEvent Prophecy of Doom Title", "SpecialEvent Prophecy of Doom Final Message");
 

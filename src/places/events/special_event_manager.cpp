@@ -97,7 +97,8 @@ void SpecialEventManager::Load(BinaryReader& reader, int saveFileVersion) {
   _specialEventList.resize(reader.ReadUInt8());
   for (SpecialEventType& type : _specialEventList) type = reader.ReadEnum<SpecialEventType>();
   _currEventIndex = reader.ReadUInt8();
-  BinaryReader::Require(_currEventIndex < std::ssize(_specialEventList), "the next special event is not listed");
+  BinaryReader::Require(_currEventIndex < std::ssize(_specialEventList),
+                        "the next special event is not listed");
 }
 
 }  // namespace bw

@@ -29,11 +29,14 @@ int Bank::GetDepositValue() { return std::clamp(ThePlayer().Money(), 0, kMaxDepo
 
 std::string Bank::GetEnterText() const { return Localize(Template().enterTextKey, GetDepositValue()); }
 
-std::vector<FormatArg> Bank::GetDescriptionArgs() const { return {_interest * 100.0, Balance(), SpawnDelay()}; }
+std::vector<FormatArg> Bank::GetDescriptionArgs() const {
+  return {_interest * 100.0, Balance(), SpawnDelay()};
+}
 
 void Bank::OnCreate() {
   ProducingPlace::OnCreate();
-  GameManager::Instance().YearChanged.Subscribe(this, [this] { SetBalance(WithInterest(Balance(), _interest)); });
+  GameManager::Instance().YearChanged.Subscribe(this,
+                                                [this] { SetBalance(WithInterest(Balance(), _interest)); });
   Producer()->LootPickedUp.Subscribe(this, [this] { SetBalance(0); });
 }
 

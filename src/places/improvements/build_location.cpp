@@ -18,7 +18,8 @@ void BuildLocation::SetSide(Direction side) {
 
 void BuildLocation::RefreshDirection() {
   const std::vector<Town*> towns = Town::Beside(*this);
-  if (!towns.empty()) SetSide(*Coords::CoordsToDirection(WorldAreaCoords() - towns.front()->WorldAreaCoords()));
+  if (!towns.empty())
+    SetSide(*Coords::CoordsToDirection(WorldAreaCoords() - towns.front()->WorldAreaCoords()));
 }
 
 void BuildLocation::Initialize() {

@@ -18,7 +18,7 @@ class BuildLocation : public Node {
   void LoadConnections(BinaryReader& reader, int saveFileVersion) override;
 
  private:
-  std::array<const Sprite*, kEnumCount<Direction>> _sideSprites;
+  std::array<const Sprite*, kEnumCount<Direction>> _sideSprites{};
   Direction _side = Direction::None;
 };
 

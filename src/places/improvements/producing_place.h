@@ -4,14 +4,24 @@
 
 namespace bw {
 
+class Town;
+
 // A place that does nothing but leave loot on its cell every few years: an academy, a barracks, a dock, a
 // gold mine, an orphanage or a temple. Its description gets the years as {0} and the amount, if any, as {1}.
 class ProducingPlace : public Node {
  public:
   using Node::Node;
 
+  // The kinds that last forever also stand in the wild, where they are not the player's to tear down.
+  bool IsTownImprovement() const override;
+  void Initialize() override;
+  void LoadConnections(BinaryReader& reader, int saveFileVersion) override;
+
  protected:
   std::vector<FormatArg> GetDescriptionArgs() const override { return {SpawnDelay(), StatValue()}; }
+
+  // Called once for each town beside it, for a kind whose yield depends on them.
+  virtual void WatchTown(Town& /*town*/) {}
 
   int SpawnDelay() const;
   // The amount of its stat bonus now, and as the template has it; 0 when it produces something else.

@@ -8,7 +8,8 @@ namespace bw {
 class Stronghold : public ProducingPlace {
  public:
   explicit Stronghold(const NodeTemplate& nodeTemplate)
-      : ProducingPlace(nodeTemplate), _bonusStrengthPerFort(nodeTemplate.data.Get("BonusStrengthPerFort", 1)) {}
+      : ProducingPlace(nodeTemplate),
+        _bonusStrengthPerFort(nodeTemplate.data.Get("BonusStrengthPerFort", 1)) {}
 
   void RefreshProductionValue();
 

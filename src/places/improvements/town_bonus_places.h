@@ -36,7 +36,8 @@ class Circus : public Node {
   int _bonusCardFlips;
 };
 
-// Raises the fame for an idol. The town counts its museums itself: the multiplier is only for the description.
+// Raises the fame for an idol. The town counts its museums itself: the multiplier is only for the
+// description.
 class Museum : public Node {
  public:
   explicit Museum(const NodeTemplate& nodeTemplate)

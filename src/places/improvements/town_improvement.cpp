@@ -3,7 +3,7 @@
 #include "characters/lifespan_tracker.h"
 #include "core/game_manager.h"
 #include "places/towns/town.h"
-#include "ui_kit/fader.h"
+#include "places/warning_glow.h"
 #include "world/nodes/node_factory.h"
 #include "world/world_area.h"
 
@@ -36,6 +36,7 @@ void TownImprovement::OnCreate() {
   _node->Initialized.Subscribe(this, &TownImprovement::RefreshTowns);
   _life = Object().Get<LifespanTracker>();
   if (!_life) return;
+  _glow = &Object().Add<WarningGlow>(kWornColor, kFlashTime);
   _life->RemainingLifeChanged.Subscribe(this, &TownImprovement::RefreshWearWarning);
   _life->LifespanReached.Subscribe(this, &TownImprovement::Collapse);
 }
@@ -45,7 +46,7 @@ void TownImprovement::RefreshTowns() {
 }
 
 void TownImprovement::RefreshWearWarning() {
-  if (_life) _node->GetFader().SetBouncing(_life->RemainingLife() < kWornYears, kFlashTime, kWornColor);
+  if (_life) _glow->SetOn(_life->RemainingLife() < kWornYears);
 }
 
 void TownImprovement::Collapse() {

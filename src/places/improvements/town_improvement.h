@@ -11,6 +11,7 @@ namespace bw {
 class Data;
 class LifespanTracker;
 class Node;
+class WarningGlow;
 
 // The terms on which a kind of place is built: the Improvement table of its template.
 //
@@ -51,7 +52,8 @@ class TownImprovement : public Component {
 
  protected:
   void OnCreate() override;
-  void OnShow() override { RefreshWearWarning(); }
+  // Loading sets the life span without a word.
+  void OnStart() override { RefreshWearWarning(); }
 
  private:
   void RefreshTowns();
@@ -61,6 +63,7 @@ class TownImprovement : public Component {
   Blueprint _blueprint;
   Node* _node = nullptr;
   LifespanTracker* _life = nullptr;
+  WarningGlow* _glow = nullptr;
 };
 
 }  // namespace bw

@@ -14,9 +14,9 @@
 #include "places/clearable/node_cleared_handler.h"
 #include "places/towns/meteor_strike.h"
 #include "places/towns/town_type.h"
+#include "places/warning_glow.h"
 #include "quests/quest_factory.h"
 #include "quests/quest_manager.h"
-#include "ui_kit/fader.h"
 #include "ui_kit/toaster.h"
 #include "world/world_area.h"
 
@@ -43,11 +43,7 @@ constexpr int kSpiritTraits = 2;
 void DoomTower::OnCreate() {
   Town::OnCreate();
   SetMateCountLimit(1);
-}
-
-void DoomTower::OnShow() {
-  Town::OnShow();
-  RefreshGlow();
+  _glow = &Object().Add<WarningGlow>(kGlowColor, kGlowTime);
 }
 
 void DoomTower::Initialize() {
@@ -88,7 +84,7 @@ Hero& DoomTower::CreateMate(bool /*rare*/) {
 void DoomTower::SetGenerationsToDoom(int generations) {
   _generationsToDoom = generations;
   RefreshMateCountCallout();
-  RefreshGlow();
+  _glow->SetOn(generations <= 1);
 }
 
 void DoomTower::OnNewGenerationStarted() {
@@ -105,10 +101,6 @@ void DoomTower::RefreshMateCountCallout() {
   if (!MateCountCallout()) return;
   MateCountCallout()->SetVisible(_generationsToDoom > 0);
   ShowOnCallout(_generationsToDoom, /*bounce=*/_generationsToDoom == 1);
-}
-
-void DoomTower::RefreshGlow() {
-  GetFader().SetBouncing(_generationsToDoom <= 1, kGlowTime, kGlowColor);
 }
 
 // Offerings.
@@ -130,7 +122,8 @@ void DoomTower::OnOfferingPotCleared() {
 }
 
 void DoomTower::EmptyOfferingPots() const {
-  for (const Node* pot : HostWorldArea()->FindNodes(NodeType::OfferingPot)) pot->ClearedHandler()->SetCleared(false);
+  for (const Node* pot : HostWorldArea()->FindNodes(NodeType::OfferingPot))
+    pot->ClearedHandler()->SetCleared(false);
 }
 
 // The doom itself.

@@ -4,6 +4,8 @@
 
 namespace bw {
 
+class WarningGlow;
+
 // The town that counts the generations until doom. Offerings in all the pots around it win time. At 0 it
 // breaks and lets out the area's boss, who rains meteors on the hero's towns until killing it reseals the
 // tower.
@@ -35,28 +37,26 @@ class DoomTower : public Town {
 
  protected:
   void OnCreate() override;
-  void OnShow() override;
 
   void OnYearChanged(int currentYear) override;
   void SpawnHero() override {}
   Hero& CreateMate(bool rare) override;
-  void RestoreTownType() override {}
+  void RestoreTownType() override;
 
  private:
   static constexpr int kMaxGenerations = 15;
   static constexpr int kYearsBetweenStrikes = 30;
 
   void OnOfferingPotCleared();
-  void EmptyOfferingPots();
+  void EmptyOfferingPots() const;
   void OnDoomTowerBroken();
   void Reseal();
-  void RefreshGlow();
   Routine DoMeteorStrike();
 
   // One more than it ever shows: the start of the first generation counts down too.
   int _generationsToDoom = kMaxGenerations + 1;
   int _meteorTimer = kYearsBetweenStrikes;
-  std::vector<Ref<Node>> _offeringPots;
+  WarningGlow* _glow = nullptr;
 };
 
 }  // namespace bw

@@ -39,8 +39,8 @@ std::vector<Ref<Node>> SetAblaze(Town& town) {
     Ignite(*node);
     if (!IsFlammable(*node)) continue;
     burning.emplace_back(node);
-    Callout& callout =
-        GameManager::Instance().WorldCalloutHost().Add(LootFactory::Create(StatBonusType::Lifespan, -kDamage));
+    Callout& callout = GameManager::Instance().WorldCalloutHost().Add(
+        LootFactory::Create(StatBonusType::Lifespan, -kDamage));
     callout.GrowUp(node->Object());
     callout.Object().DestroyAfter(kBurnTime);
   }

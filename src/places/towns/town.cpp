@@ -10,7 +10,7 @@
 #include "loot/callouts/callout_host.h"
 #include "loot/equipment.h"
 #include "loot/loot_producer.h"
-#include "places/events/special_event_manager.h"
+#include "places/events/announce.h"
 #include "places/improvements/town_bonus_places.h"
 #include "places/improvements/town_improvement.h"
 #include "places/towns/town_type.h"
@@ -158,7 +158,8 @@ void Town::TakeCensus() {
     if (const auto* cathedral = dynamic_cast<const Cathedral*>(neighbor)) {
       _matingFameBonus += cathedral->MatingFameBonus();
     }
-    if (const auto* circus = dynamic_cast<const Circus*>(neighbor)) _bonusCardFlips += circus->BonusCardFlips();
+    if (const auto* circus = dynamic_cast<const Circus*>(neighbor))
+      _bonusCardFlips += circus->BonusCardFlips();
   }
   if (_census.Count(NodeType::Cathedral) > 0) _haunted = false;
   _standing = _census.Standing(_haunted, DeservesCrown());
@@ -179,13 +180,11 @@ void Town::PlayerEnters() {
 
 bool Town::HasAction() { return ThePlayer().HasEquipment(EquipmentType::Idol); }
 
-// It is queued for a change of type too, with the hero anywhere and the town perhaps under the clouds.
+// It is queued for a change of type too, with the hero anywhere.
 void Town::DoAction() {
   if (ThePlayer().HostNode() == this) TakeIdols();
   if (std::exchange(_townTransformEvent, false) && IsOfType(kKingdomType)) {
-    SpecialEventManager& events = GameManager::Instance().GetSpecialEventManager();
-    events.ActionComplete.Once(this, [this] { ReportActionComplete(); });
-    events.DoEvent(SpecialEventType::Kingdom, &Object());
+    Announce(*this, SpecialEventType::Kingdom);
   } else {
     ReportActionComplete();
   }

@@ -13,14 +13,15 @@ class Hero;
 struct TownType;
 
 // A settlement. The improvements beside it decide its type; it has an owner, pays a tribute, takes idols, and
-// keeps up to three mates for the hero, who wait hidden below its object.
+// keeps up to three mates for the hero, who wait hidden below its object. The mates are in
+// town_mates.cpp, the record in town_record.cpp.
 class Town : public Node {
  public:
   static constexpr int kMaxMates = 3;
   // The hero's home town is a kingdom from this fame on.
   static constexpr int kKingdomFame = 12000;
 
-  using Node::Node;
+  explicit Town(const NodeTemplate& nodeTemplate);
 
   // The towns on the four sides of a node, from the west clockwise.
   static std::vector<Town*> Beside(const Node& node);
@@ -85,9 +86,12 @@ class Town : public Node {
   void Welcome(Hero& mate);
   // Null until the town has first been seen.
   Callout* MateCountCallout() const;
+  void ShowOnCallout(int number, bool bounce);
 
  private:
   void TakeCensus();
+  void CompleteCraftingQuest() const;
+  bool IsTavernSlot(int index) const { return index < _census.Count(NodeType::Tavern); }
   void Lodge(Hero& mate);
   void DismissExpiredMates(int currentYear);
   bool HasWillingMate() const;
@@ -95,7 +99,6 @@ class Town : public Node {
   bool DeservesCrown() const;
   void OnOwnerDied();
   void TakeIdols();
-  Routine AnnounceKingdom();
 
   Ref<Character> _owner;
   int _ownerDeathYear = std::numeric_limits<int>::min();
@@ -112,6 +115,7 @@ class Town : public Node {
 
   std::vector<Ref<Hero>> _mates;
   int _mateCountLimit = 0;
+  const Sprite* _calloutIcon;
   Ref<Callout> _mateCountCallout;
 };
 

@@ -7,10 +7,10 @@ namespace {
 
 using enum NodeType;
 
-constexpr std::array kCountedTypes{Farm,     Factory,    Bank,        Wonder,    Barracks,   Academy,
-                                   Stronghold, Observatory, Station,  Lighthouse, Blacksmith, District,
-                                   Tavern,   Orphanage,  Circus,      Museum,    Monument,   Cathedral,
-                                   Graveyard, Temple,    School,      Oracle,    Guild};
+constexpr std::array kCountedTypes{Farm,       Factory,     Bank,    Wonder,     Barracks,   Academy,
+                                   Stronghold, Observatory, Station, Lighthouse, Blacksmith, District,
+                                   Tavern,     Orphanage,   Circus,  Museum,     Monument,   Cathedral,
+                                   Graveyard,  Temple,      School,  Oracle,     Guild};
 
 // By the number of counted improvements.
 constexpr std::array<std::string_view, 5> kPlainTypes{kSlumType, "Town", "Village", "City", "Metropolis"};

@@ -93,8 +93,10 @@ LootPtr MateRequirementOf(TownCulture culture, int townLevel, int difficulty) {
     case TownCulture::Combat:
       return LootFactory::Create(StatBonusType::Strength, difficulty * (townLevel + 1) * 7 / 2);
     case TownCulture::Family:
-    case TownCulture::Exploration: return LootFactory::Create(StatBonusType::Fame, difficulty * townLevel * 300);
-    case TownCulture::Money: return LootFactory::Create(StatBonusType::Money, difficulty * (townLevel + 1) * 250);
+    case TownCulture::Exploration:
+      return LootFactory::Create(StatBonusType::Fame, difficulty * townLevel * 300);
+    case TownCulture::Money:
+      return LootFactory::Create(StatBonusType::Money, difficulty * (townLevel + 1) * 250);
     case TownCulture::Fame:
     case TownCulture::Wisdom: break;
   }
@@ -103,7 +105,8 @@ LootPtr MateRequirementOf(TownCulture culture, int townLevel, int difficulty) {
 
 void GiveMateTraits(Hero& mate, const TownType& type, bool rare) {
   const int traits = std::clamp(mate.MateDifficulty() + Dice::Game().Between(-1, 1), 0, kMaxMateTraits);
-  for (int i = 0; i < traits; ++i) Give(mate, rare ? LootFactory::RandomTrait(int{OneIn(17)}) : type.RandomTrait());
+  for (int i = 0; i < traits; ++i)
+    Give(mate, rare ? LootFactory::RandomTrait(int{OneIn(17)}) : type.RandomTrait());
 }
 
 }  // namespace bw

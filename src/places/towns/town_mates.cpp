@@ -77,9 +77,8 @@ void Town::Lodge(Hero& mate) {
 
 bool Town::HasWillingMate() const {
   const Player& player = ThePlayer();
-  return std::ranges::any_of(_mates, [&](const Hero* mate) {
-    return mate && player.HasLoot(mate->GetMateRequirement(&player));
-  });
+  return std::ranges::any_of(
+      _mates, [&](const Hero* mate) { return mate && player.HasLoot(mate->GetMateRequirement(&player)); });
 }
 
 void Town::RefreshMateCountCallout() {

@@ -13,7 +13,8 @@ void Town::SaveObjects(BinaryWriter& writer) const {
   writer.WriteColor(_colors.skin.To32());
 }
 
-// The type has to wait for the connections: the neighbours and the owner that decide it are not all there yet.
+// The type has to wait for the connections: the neighbours and the owner that decide it are not all there
+// yet.
 void Town::LoadObjects(BinaryReader& reader, int saveFileVersion) {
   Node::LoadObjects(reader, saveFileVersion);
   _haunted = reader.ReadBool();

@@ -50,7 +50,8 @@ const Sprite* TownType::WorldSprite() const {
 }
 
 LootPtr TownType::CreateTribute(const Tribute& tribute) const {
-  if (const auto* stat = std::get_if<StatBonusType>(&tribute)) return LootFactory::Create(*stat, statBonusValue);
+  if (const auto* stat = std::get_if<StatBonusType>(&tribute))
+    return LootFactory::Create(*stat, statBonusValue);
   return LootFactory::Create(std::get<EquipmentType>(tribute));
 }
 
