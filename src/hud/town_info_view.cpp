@@ -20,7 +20,8 @@ std::vector<EquipmentType> RarestFirst(const std::vector<EquipmentType>& traits)
   for (const EquipmentType trait : traits) {
     if (std::ranges::count(kinds, trait) == 0) kinds.push_back(trait);
   }
-  std::ranges::stable_sort(kinds, {}, [&](EquipmentType trait) { return std::ranges::count(traits, trait); });
+  std::ranges::sort(kinds, {},
+                    [&](EquipmentType trait) { return std::pair(std::ranges::count(traits, trait), trait); });
   return kinds;
 }
 

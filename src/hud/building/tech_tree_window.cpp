@@ -93,7 +93,9 @@ void TechTreeWindow::ReportNewTechnologies() {
     if (Blueprint::Of(type).requiredGeneration != generation) continue;
     const std::string name = NodeFactory::GetName(type);
     GameManager::Instance().GetToaster().Show(
-        {name, Localize("SpecialEvent Tech Discovered Message", name), NodeFactory::GetIcon(type)});
+        {.title = name,
+         .description = Localize("SpecialEvent Tech Discovered Message", name),
+         .icon = NodeFactory::GetIcon(type)});
   }
 }
 

@@ -23,7 +23,9 @@ constexpr int kRobotStrengthGain = 10;
 constexpr int kLargestIcon = 2;
 
 ToastInfo Notice(std::string_view titleTerm, std::string_view messageTerm) {
-  return {Localize(titleTerm), Localize(messageTerm), IconSkin::GetIcon(IconType::MessageBasic)};
+  return {.title = Localize(titleTerm),
+          .description = Localize(messageTerm),
+          .icon = IconSkin::GetIcon(IconType::MessageBasic)};
 }
 
 Node* PlaceOf(const SceneObject* target) {
@@ -81,7 +83,9 @@ SpecialEvent Proclaim(Node* place, SoundType sound) {
   if (!dynamic_cast<Town*>(place)) return {};
   const std::string rank = place->GetTypeName();
   return {place,
-          {rank, Localize("SpecialEvent Crafted Message", rank), IconSkin::GetIcon(IconType::MessageBasic)},
+          {.title = rank,
+           .description = Localize("SpecialEvent Crafted Message", rank),
+           .icon = IconSkin::GetIcon(IconType::MessageBasic)},
           sound};
 }
 

@@ -18,7 +18,7 @@ struct SpecialEvent {
   // Null when there is nothing to show.
   Ref<Node> place;
   ToastInfo toast;
-  std::optional<SoundType> sound;
+  std::optional<SoundType> sound = std::nullopt;
   float zoom = kWideView;
 };
 
