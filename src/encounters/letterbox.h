@@ -31,7 +31,7 @@ class Letterbox : public Widget {
   Widget& Foreground() const { return *_foreground; }
 
   // Puts a character on the stage at its event scale, in front of those already there.
-  void Admit(Character& character);
+  void Admit(Character& character, Vec2 feet, bool facingLeft);
   static void Place(Character& character, Vec2 feet);
   static Vec2 PlaceOf(const Character& character);
 

@@ -28,6 +28,8 @@ int FameTier(int fame) {
   return static_cast<int>(std::ranges::upper_bound(kTierThresholds, fame) - kTierThresholds.begin());
 }
 
+const Sprite* FameSprite(int fame) { return Sprites::Get(kFameSprites[FameTier(fame)]); }
+
 FamePanel::FamePanel() : Widget(At(Anchor::TopLeft, {262, 330}, {14, -12})) {}
 
 void FamePanel::SetTargetValue(int fame) {
@@ -36,7 +38,7 @@ void FamePanel::SetTargetValue(int fame) {
     _topFameText->Object().Get<Scaler>()->Pulse();
   }
   _text->SetText(FormatNumber(fame));
-  _icon->SetSprite(Sprites::Get(kFameSprites[FameTier(fame)]));
+  _icon->SetSprite(FameSprite(fame));
 }
 
 void FamePanel::SetTopFame(int fame) {

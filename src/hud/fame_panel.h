@@ -11,6 +11,7 @@ class Text;
 
 // Which of the seven fame icons stands for this much fame.
 int FameTier(int fame);
+const Sprite* FameSprite(int fame);
 
 // The hero's fame and the best ever reached, with the buttons for the quests, the blueprints and the pause.
 class FamePanel : public Widget {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <optional>
+
+#include "encounters/combat/combat_hud.h"
 #include "encounters/event_sequence.h"
 
 namespace bw {
+
+class SelectorArrow;
 
 // A fight with the character that opened it: the entrance, and the choice between attack and flight.
 class CombatEvent : public EventSequence {
@@ -34,7 +39,25 @@ class CombatEvent : public EventSequence {
   Event<> ExitSignClicked;
   Event<> EnemyKilled;
 
+ protected:
+  void OnCreate() override;
+  void CleanUp() override;
+
  private:
+  void CloseChoice();
+  Routine CharactersEnter();
+  Routine Attack();
+  Routine Flee();
+
+  std::optional<CombatHud> _hud;
+  Readout* _fleeFameLossCallout = nullptr;
+  SelectorArrow* _selectorArrow = nullptr;
+
+  Ref<Character> _enemy;
+  WorldPlacement _enemyPlacement;
+  // The entrance, then the attack or the flight.
+  RoutineHandle _routine;
+  int _fleeFameChange = 0;
   bool _forcePlayerWin = false;
   bool _playerCanFlee = true;
 };

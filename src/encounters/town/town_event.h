@@ -1,12 +1,19 @@
 #pragma once
 
+#include <optional>
+
 #include "encounters/event_sequence.h"
+#include "encounters/town/hand_over.h"
+#include "encounters/town/town_hud.h"
+#include "encounters/town/town_square.h"
+#include "encounters/town/wedding.h"
 
 namespace bw {
 
 class MatingGame;
 
-// A visit to a town: the choice of a mate, the wedding, the card board and the hand-over to the child.
+// A visit to a town, and the choice of a mate. A yes leads on to the Wedding, the MatingGame and the
+// HandOver.
 class TownEvent : public EventSequence {
  public:
   static constexpr EventType kType = EventType::Town;
@@ -23,6 +30,8 @@ class TownEvent : public EventSequence {
   bool PlayerCanFlee() const { return _playerCanFlee; }
   void SetPlayerCanFlee(bool canFlee) { _playerCanFlee = canFlee; }
 
+  int SelectedOption() const { return _selectedOption; }
+  const TownSquare& Square() const { return *_square; }
   MatingGame& GetMatingGame() const { return *_matingGame; }
 
   // The hero proposes; the answer is still to come.
@@ -32,8 +41,31 @@ class TownEvent : public EventSequence {
   // Raised for every click, also one that is refused.
   Event<> ExitSignClicked;
 
+ protected:
+  void OnCreate() override;
+  void PlaySequence() override;
+  void CleanUp() override;
+  void MoveSelection(int step) override;
+
  private:
+  bool IsOption(int index) const;
+  void Select(int option);
+  void Propose();
+  Routine RunToSelectedOption();
+  Routine Marry(Hero& mate);
+  Routine Leave();
+
+  TownSquare* _square = nullptr;
+  Button* _exitSign = nullptr;
   MatingGame* _matingGame = nullptr;
+  std::optional<TownHud> _hud;
+  std::optional<Wedding> _wedding;
+  std::optional<HandOver> _handOver;
+
+  Town* _hostTown = nullptr;
+  int _selectedOption = TownSquare::kNoOption;
+  // Walking to an option, marrying or leaving: one at a time.
+  RoutineHandle _optionRoutine;
   bool _playerCanFlee = true;
 };
 

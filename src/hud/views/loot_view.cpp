@@ -14,13 +14,16 @@ constexpr TextStyle kYearsStyle{.size = 22, .color = Color::From({115, 46, 13})}
 
 }  // namespace
 
+std::string LootTooltip(const Loot& loot) {
+  return "<color=yellow>" + loot.GetName() + "</color>: " + loot.GetDescription();
+}
+
 LootView::LootView(Frame frame, std::string propertyName)
     : Image(Sprites::Get("ui/well"), frame), _propertyName(std::move(propertyName)) {}
 
 void LootView::SetTargetValue(const LootPtr& loot) {
   _iconImage->SetSprite(loot ? loot->CalloutIcon() : nullptr);
-  Object().Get<Tooltip>()->SetText(
-      loot ? "<color=yellow>" + loot->GetName() + "</color>: " + loot->GetDescription() : "");
+  Object().Get<Tooltip>()->SetText(loot ? LootTooltip(*loot) : "");
 
   const auto* bonus = dynamic_cast<const StatBonus*>(loot.get());
   _text->SetText(bonus ? std::to_string(bonus->Value()) : "");

@@ -7,6 +7,9 @@ namespace bw {
 
 class Text;
 
+// The name and the description, for a tooltip.
+std::string LootTooltip(const Loot& loot);
+
 // A slot that shows a piece of loot, with its amount and its tooltip. Subscribe to Clicked to make it a
 // button.
 class LootView : public Image {

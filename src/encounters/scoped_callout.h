@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/game_manager.h"
+#include "loot/callouts/callout_host.h"
+
+namespace bw {
+
+// A callout over the HUD that lasts as long as the routine that holds it, even if that is cut short.
+class ScopedCallout {
+ public:
+  explicit ScopedCallout(const LootPtr& loot)
+      : _callout(&GameManager::Instance().HudCalloutHost().Add(loot)) {}
+  ScopedCallout(const ScopedCallout&) = delete;
+  ~ScopedCallout() {
+    if (_callout) _callout->Object().Destroy();
+  }
+
+  Callout* operator->() const { return _callout; }
+
+ private:
+  Ref<Callout> _callout;
+};
+
+}  // namespace bw
