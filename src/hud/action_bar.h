@@ -17,7 +17,6 @@ class ActionBar : public Widget {
 
  protected:
   void OnCreate() override;
-  void OnLateUpdate() override;
 
  private:
   Button* _enterButton = nullptr;

@@ -3,6 +3,7 @@
 #include "characters/player.h"
 #include "core/game_manager.h"
 #include "hud/building/build_button.h"
+#include "hud/sidebar/sidebar.h"
 #include "ui_kit/sliding_panel.h"
 #include "ui_kit/theme.h"
 #include "world/nodes/node.h"
@@ -11,8 +12,8 @@ namespace bw {
 namespace {
 
 // In the middle of the room that the sidebar leaves...
-const Frame kCentered = At(Anchor::Bottom, {kFit, kFit}, {-165, 6});
-// ...but a lone tear-down keeps out of the way, and leaves that place to the enter button.
+const Frame kCentered = At(Anchor::Bottom, {kFit, kFit}, {-Sidebar::kWidth / 2, 6});
+// ...unless the enter button needs that place, or there is only the tear-down to offer.
 const Frame kInCorner = At(Anchor::BottomLeft, {kFit, kFit}, {24, 6});
 
 constexpr Insets kPadding{22, 30, 22, 22};
@@ -42,7 +43,7 @@ void BuildBar::Rebuild() {
 
   const std::vector<NodeType>& options = node->GetTownImprovement()->BuildsInto();
   _titleText->SetTerm(node->Type() == NodeType::BuildLocation ? "Build Options" : "Upgrade Options");
-  SetFrame(options.size() > 1 ? kCentered : kInCorner);
+  SetFrame(options.size() > 1 && !node->Enterable() ? kCentered : kInCorner);
   for (const NodeType option : options) {
     const int key = static_cast<int>(_buttons.size()) + 1;
     auto& button = _buttonRow->Add<BuildButton>("Build " + std::string(EnumName(option)), option, key);

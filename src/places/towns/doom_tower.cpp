@@ -131,12 +131,15 @@ void DoomTower::EmptyOfferingPots() const {
 bool DoomTower::IsBroken() const { return ClearedHandler()->Cleared(); }
 
 void DoomTower::OnDoomTowerBroken() {
+  WorldArea& area = *HostWorldArea();
+  area.SpawnBoss();
+  // With no free cell to be born on, the boss tries again in the next generation.
+  if (!area.Boss()) return;
   ClearedHandler()->SetCleared(true);
   _meteorTimer = kYearsToAim;
 
-  WorldArea& area = *HostWorldArea();
-  Character& boss = area.CreateBoss();
-  AddCharacter(boss, /*moveCharacter=*/true, /*initialize=*/true);
+  Character& boss = *area.Boss();
+  AddCharacter(boss, /*moveCharacter=*/true, /*initialize=*/false);
   const QuestPtr quest = QuestFactory::CreateKillBoss(&boss, area.Difficulty(), kBossFameBonus);
   quest->SetDiscovered(true);
   GameManager::Instance().GetQuestManager().AddQuest(quest, &area);
