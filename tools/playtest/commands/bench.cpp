@@ -14,6 +14,7 @@
 #include "playtest/commands/allocation_count.h"
 #include "playtest/commands/commands.h"
 #include "world/world_base.h"
+#include "world/world_layout.h"
 
 namespace bw {
 namespace {
@@ -102,7 +103,7 @@ void MeasureFrames(Driver& driver, Report& report) {
 
   GameManager& game = GameManager::Instance();
   for (WorldArea* area : game.GetWorld().WorldAreas()) area->OpenAll();
-  game.GetCameraController().SetTargetPosition(WorldBase::CoordsToPosition({1, 1}));
+  game.GetCameraController().SetTargetPosition(Vec2(kAreaSpacing));
   game.GetCameraController().SetSize(std::numeric_limits<float>::max());
   const auto ownWork = [&] {
     driver.Frames();
