@@ -32,6 +32,7 @@ class EveryQuestTest : public QuestTest {
 
   // Stays for a turn, and fights and answers whatever comes.
   void Stay() {
+    Settle();
     Press(Key::Space);
     Frames(2);
     for (WaitForPlayer(); !Game().WaitingForPlayerMove(); WaitForPlayer()) {

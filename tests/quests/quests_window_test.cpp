@@ -33,7 +33,7 @@ TEST_F(QuestsWindowTest, OpensAtTheHerosAreaAndTurnsAsFarAsItsPagesGo) {
   EXPECT_FALSE(FindReachable("Next Page"));
 
   Click("Close Quests");
-  Settle();
+  Wait(0.5F);
   Open();
   EXPECT_EQ(Window().CurrentPageIndex(), 1);
 }

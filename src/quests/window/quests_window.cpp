@@ -66,8 +66,9 @@ void QuestsWindow::SetSelectedQuestView(QuestView* view) {
 }
 
 void QuestsWindow::OnCreate() {
-  Add<WindowShade>("Shade");
+  Add<WindowShade>("Shade").Clicked.Subscribe(this, &QuestsWindow::Close);
   Image& book = kit::Icon(*this, "quests/journal", At(Anchor::Center, kBookSize));
+  book.SetBlocksPointer(true);
   BuildPages(book);
   BuildButtons(book);
   _slidingPanel = &Object().Add<SlidingPanel>(SlideDirection::Down);
@@ -103,10 +104,12 @@ void QuestsWindow::BuildButtons(Widget& book) {
 
   _closeButton = &kit::IconButton(book, "icons/close", At(Anchor::TopRight, {64, 64}, {48, 0}));
   _closeButton->Object().SetName("Close Quests");
-  _closeButton->Clicked.Subscribe(this, [this] {
-    SoundEffectsController::UIButtonClicked();
-    _slidingPanel->SetOpen(false);
-  });
+  _closeButton->Clicked.Subscribe(this, &QuestsWindow::Close);
+}
+
+void QuestsWindow::Close() {
+  SoundEffectsController::UIButtonClicked();
+  _slidingPanel->SetOpen(false);
 }
 
 int QuestsWindow::PageIndexOf(const WorldArea* area) {

@@ -40,6 +40,7 @@ class QuestsWindow : public Widget {
  private:
   void BuildPages(Widget& book);
   void BuildButtons(Widget& book);
+  void Close();
   // Adds a page for an area that has none.
   int PageIndexOf(const WorldArea* area);
   void TurnPage(int step);
