@@ -86,7 +86,7 @@ void ShopEvent::CleanUp() {
   _selectedIndex = kNoSelection;
 }
 
-// The nearest offer in that direction or, when there is none and nothing is selected, in the other.
+// The nearest offer in that direction. With nothing selected the search goes all the way round.
 void ShopEvent::MoveSelection(int step) {
   const bool selected = IsOnOffer(_selectedIndex);
   for (int i = 1; i <= Shop::kMaxOffers; ++i) {
