@@ -1,0 +1,85 @@
+#include "characters/player.h"
+#include "core/game_manager.h"
+#include "encounters/event_view.h"
+#include "loot/equipment.h"
+#include "loot/loot_factory.h"
+#include "places/clearable/forest.h"
+#include "places/landmarks/volcano.h"
+#include "playtest/shots/studio.h"
+#include "world/world_base.h"
+
+namespace bw {
+namespace {
+
+Node& FindPlace(AreaKind area, NodeType type) {
+  return *GameManager::Instance().GetWorld().FindArea(area)->FindNodes(type).front();
+}
+
+void Enter(Studio& studio, Node& shop) {
+  studio.Teleport(shop);
+  studio.Press(Key::Enter);
+  studio.Wait(2);
+}
+
+void Leave(Studio& studio) {
+  studio.Click("ExitSign");
+  studio.Wait(3);
+}
+
+const ShotSeries kShop("shop", [](Studio& studio) {
+  studio.StartGame();
+  ThePlayer().SetMoney(5000);
+  Node& trader = FindPlace(AreaKind::Desert, NodeType::TraderShop);
+  Enter(studio, trader);
+  studio.Shoot("trader_empty");
+  Leave(studio);
+
+  Enter(studio, FindPlace(AreaKind::Forest, NodeType::Shop));
+  studio.Shoot("first_offer");
+  studio.Click("Offer2");
+  studio.Wait(1);
+  studio.Click("Offer2");
+  studio.Wait(0.7F);
+  studio.Shoot("purchase");
+  studio.Wait(2);
+  studio.Shoot("bought");
+  ThePlayer().SetMoney(10);
+  studio.Click("Offer3");
+  studio.Click("Offer3");
+  studio.Wait(1);
+  studio.Shoot("too_dear");
+  Leave(studio);
+
+  ThePlayer().ReceiveLoot(LootFactory::Create(EquipmentType::Sword7));
+  Enter(studio, trader);
+  studio.Click("Offer2");
+  studio.Wait(1);
+  studio.Shoot("trader");
+});
+
+const ShotSeries kForest("forest", [](Studio& studio) {
+  studio.StartGame();
+  auto* forest = GameManager::Instance().GetWorld().FindNode<Forest>();
+  GameManager::Instance().GetEventView().StartEvent(EventType::Forest, forest);
+  studio.Wait(1.3F);
+  studio.Shoot("chest");
+});
+
+const ShotSeries kLandmarks("landmark", [](Studio& studio) {
+  studio.StartGame();
+  GameManager::Instance().GetWorld().FindNode<Volcano>()->GoDormant();
+  const std::pair<AreaKind, NodeType> sights[] = {{AreaKind::Forest, NodeType::Ruin},
+                                                  {AreaKind::Swamp, NodeType::Guild},
+                                                  {AreaKind::Swamp, NodeType::WitchCauldron},
+                                                  {AreaKind::Volcano, NodeType::Volcano}};
+  for (const auto& [area, type] : sights) {
+    Node& place = FindPlace(area, type);
+    place.HostWorldArea()->OpenAll();
+    studio.Teleport(*place.HostWorldArea()->GetNeighbors(place).front());
+    studio.Wait(3);
+    studio.Shoot(EnumName(type));
+  }
+});
+
+}  // namespace
+}  // namespace bw
