@@ -102,7 +102,9 @@ bool Character::RemoveLoot(const LootPtr& loot) {
   if (const auto price = std::dynamic_pointer_cast<StatBonus>(loot)) {
     AdjustStat(price->Type(), Saturate(-std::int64_t{price->Value()}));
   } else {
-    const auto found = FindType(_equipment, static_cast<const Equipment&>(*loot).Type());
+    // Two of one type may belong to different quests or stations, so the very piece goes first.
+    auto found = std::find(_equipment.cbegin(), _equipment.cend(), loot);
+    if (found == _equipment.end()) found = FindType(_equipment, static_cast<const Equipment&>(*loot).Type());
     RemoveEquipment(static_cast<int>(found - _equipment.begin()));
   }
   return true;
