@@ -1,6 +1,5 @@
 #include "characters/character_factory.h"
 #include "engine/base/log.h"
-#include "engine/text/localization.h"
 #include "places/clearable/hidden_cave.h"
 #include "places/clearable/node_cleared_handler.h"
 #include "places/place_test.h"
@@ -112,8 +111,7 @@ TEST_F(ClearableTest, TheSwordChangesEveryOtherGeneration) {
 TEST_F(ClearableTest, TheCaveShowsItselfToFameEvenUnderTheFogAndPaysOnce) {
   WorldArea& desert = Area(AreaKind::Desert);
   desert.SetIsDiscovered(true);
-  ThePlayer().SetFame(0);
-  Stay();
+  Settle();
   ThePlayer().SetFame(HiddenCave::kFameToAppear - 1);
   Stay();
   Reload();
@@ -123,7 +121,7 @@ TEST_F(ClearableTest, TheCaveShowsItselfToFameEvenUnderTheFogAndPaysOnce) {
   ThePlayer().SetFame(HiddenCave::kFameToAppear);
   Stay();
   EXPECT_FALSE(cave.Hidden());
-  EXPECT_EQ(LastToast(), Localize("SpecialEvent CaveOfLegend Title"));
+  WaitForToast("SpecialEvent CaveOfLegend Title");
 
   for (Character* character : std::vector(cave.HostWorldArea()->Characters()))
     character->Life().SetLifespan(0);
@@ -142,6 +140,7 @@ TEST_F(ClearableTest, TheStatueWakesAsABossWithAQuest) {
   EXPECT_FALSE(meadow.Boss()) << "the area is not discovered yet";
 
   meadow.SetIsDiscovered(true);
+  Settle();
   Stay();
   EXPECT_TRUE(statue.Cleared());
   ASSERT_TRUE(meadow.Boss());

@@ -1,4 +1,3 @@
-#include "engine/text/localization.h"
 #include "places/clearable/node_cleared_handler.h"
 #include "places/landmarks/guild.h"
 #include "places/landmarks/oracle.h"
@@ -80,7 +79,7 @@ TEST_F(DeliveryTest, TheGuildShowsTheOracleWhoAnswersEveryLetter) {
   auto& oracle = *Game().GetWorld().FindNode<Oracle>();
   Step(Key::Right);
   EXPECT_TRUE(oracle.HostWorldArea()->GetClouds().IsOpen(oracle.WorldAreaCoords()));
-  EXPECT_EQ(LastToast(), Localize("Letter"));
+  WaitForToast("Letter");
 
   Give(EquipmentType::Letter);
   Teleport(Put(NodeType::Oracle, West()));

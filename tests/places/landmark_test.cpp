@@ -1,5 +1,4 @@
 #include "engine/base/dice.h"
-#include "engine/text/localization.h"
 #include "loot/loot_producer.h"
 #include "places/landmarks/volcano.h"
 #include "places/landmarks/witch_cauldron.h"
@@ -26,7 +25,7 @@ TEST_F(LandmarkTest, AVolcanoEruptsOnItsYearAndFloodsOnlyOpenGround) {
   EXPECT_EQ(At(north).Type(), NodeType::Empty);
 
   Stay();
-  EXPECT_EQ(LastToast(), Localize("SpecialEvent Eruption Title"));
+  WaitForToast("SpecialEvent Eruption Title");
   EXPECT_EQ(At(north).Type(), NodeType::Water);
   EXPECT_EQ(At(West()).Type(), NodeType::Sand);
 
@@ -77,7 +76,7 @@ TEST_F(LandmarkTest, TheFountainAnnouncesARefillOnlyOnceItHasBeenSeen) {
   Area().Open(cell);
   fountain.Producer()->SetSpawnDelay(1);
   Stay();
-  EXPECT_EQ(LastToast(), Localize("FountainOfYouth Name"));
+  WaitForToast("FountainOfYouth Name");
   EXPECT_FALSE(fountain.HasAction());
 }
 

@@ -4,6 +4,7 @@
 #include "characters/player.h"
 #include "core/game_manager.h"
 #include "core/saves/save_load_manager.h"
+#include "engine/text/localization.h"
 #include "loot/equipment.h"
 #include "loot/loot_factory.h"
 #include "loot/loot_host.h"
@@ -71,7 +72,7 @@ class PlaceTest : public GameTest {
     Stay();
   }
 
-  // Leaves the game and loads it again, which must give the same bytes. Every pointer into it is then stale.
+  // Leaves the game and loads it again, which must lose no record. Every pointer into it is then stale.
   void Reload() {
     const std::string before = SaveLoadManager::SaveToBytes(Game());
     ASSERT_TRUE(SaveLoadManager::Save(Game(), 0));
@@ -79,7 +80,9 @@ class PlaceTest : public GameTest {
     EXPECT_EQ(SaveLoadManager::SaveToBytes(Game()).size(), before.size());
   }
 
-  static const std::string& LastToast() { return Game().GetToaster().Current().title; }
+  void WaitForToast(std::string_view title) {
+    WaitUntil(title, [&] { return Game().GetToaster().Current().title == Localize(title); });
+  }
 
  private:
   // Away from the towns, which other things point at.

@@ -1,7 +1,6 @@
 #include "encounters/event_view.h"
 #include "encounters/forest/forest_event.h"
 #include "encounters/shop/shop_event.h"
-#include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "hud/action_bar.h"
 #include "places/clearable/forest.h"
@@ -60,7 +59,7 @@ TEST_F(ShopTest, BuyingByPointerEmptiesTheStandUntilARestock) {
 
   Click("Offer3");
   Click("Offer3");
-  EXPECT_EQ(LastToast(), Localize("Not Enough Money"));
+  WaitForToast("Not Enough Money");
   EXPECT_FALSE(ThePlayer().HasEquipment(EquipmentType::Pickaxe));
 
   Click("ExitSign");
@@ -85,7 +84,7 @@ TEST_F(ShopTest, BuyingByKeySkipsEmptyStandsAndStopsAtFullHands) {
   EXPECT_EQ(ThePlayer().Item1()->Type(), EquipmentType::Shield1);
   EXPECT_EQ(ThePlayer().Item2()->Type(), EquipmentType::Sword2);
   EXPECT_EQ(ThePlayer().Money(), kPrice);
-  EXPECT_EQ(LastToast(), Localize("Hands Full"));
+  WaitForToast("Hands Full");
 
   Press(Key::Escape);
   WaitUntil("the map", [] { return Game().WaitingForPlayerMove(); });

@@ -47,9 +47,9 @@ TEST_F(TravelTest, ATicketConnectsTwoStationsAndOnlyTheirTicketsGo) {
 TEST_F(TravelTest, ALineSurvivesALoadButNotTheLossOfAnEnd) {
   PutStation(West()).SetConnectedStation(&PutStation(East()));
   Settle();
-  TheWorld().ConnectStationsQuest()->Reset();
+  const int fame = ThePlayer().Fame();
   Reload();
-  EXPECT_FALSE(TheWorld().ConnectStationsQuest()->Complete());
+  EXPECT_EQ(ThePlayer().Fame(), fame);
 
   Teleport(At(West()));
   Click(Game().GetActionBar().EnterButton());
