@@ -35,6 +35,17 @@ function(brindlewick_sources target)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   target_sources(${target} PRIVATE ${sources})
+
+  # The files of one folder compile as one, which takes a third of the time. So the names in their anonymous
+  # namespaces must differ.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${BRINDLEWICK_UNITY} UNITY_BUILD_MODE GROUP)
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH path ${CMAKE_CURRENT_SOURCE_DIR} ${source})
+    get_filename_component(folder "root/${path}" DIRECTORY)
+    string(MAKE_C_IDENTIFIER ${folder} group)
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+  endforeach()
+
   target_precompile_headers(${target} PRIVATE
     <algorithm> <array> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>
     <ranges> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/geometric.hpp> <glm/vec2.hpp>)

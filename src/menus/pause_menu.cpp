@@ -11,7 +11,7 @@
 namespace bw {
 namespace {
 
-constexpr float kFadeTime = 0.25F;
+constexpr float kPauseFadeTime = 0.25F;
 
 }  // namespace
 
@@ -64,14 +64,14 @@ void PauseMenu::DoOpen() {
   SoundEffectsController::Play(SoundType::OpenWindow);
   _resumeButton->Focus();
   if (Time::Scale() == 0) return;
-  Object().Get<Fader>()->Fade(FadeDirection::In, kFadeTime);
+  Object().Get<Fader>()->Fade(FadeDirection::In, kPauseFadeTime);
   _window->Object().Get<Scaler>()->Pulse();
 }
 
 Routine PauseMenu::DoClose() {
   RestoreTime();
   // A fade stands still with the game's time, and must not keep the window over whatever starts it again.
-  const RoutineHandle fade = Object().Get<Fader>()->Fade(FadeDirection::Out, kFadeTime);
+  const RoutineHandle fade = Object().Get<Fader>()->Fade(FadeDirection::Out, kPauseFadeTime);
   co_await WaitWhile([fade] { return fade.IsRunning() && Time::Scale() != 0; });
   SetVisible(false);
   OpenChanged.Raise(false);

@@ -20,9 +20,9 @@ namespace {
 
 constexpr float kMusicFadeTime = 0.5F;
 constexpr float kBonusPause = 1;
-constexpr float kWalkSpeed = 5;
+constexpr float kProcessionSpeed = 5;
 constexpr float kResultsTime = 4;
-constexpr float kScreenFadeTime = 1;
+constexpr float kNightfallTime = 1;
 
 constexpr std::string_view kAskForRatingKey = "AskForRating";
 constexpr int kRatingGeneration = 4;
@@ -74,14 +74,14 @@ Routine Wedding::Celebrate(const Town& town, Hero& mate) {
 
   game.ChangeMusicToTheme(MusicChangeType::NewGeneration);
   game.GetScreenFader().SetColor(kBlack.WithAlpha(0));
-  co_await game.GetScreenFader().FadeTo(kBlack, kScreenFadeTime);
+  co_await game.GetScreenFader().FadeTo(kBlack, kNightfallTime);
   _hud.HideFameResults();
 }
 
 Routine Wedding::GoIndoors(Hero& mate) {
   Player& player = ThePlayer();
-  _stage.Run(mate, TownSquare::kDoor, kWalkSpeed);
-  co_await _stage.Run(player, TownSquare::kDoor, kWalkSpeed);
+  _stage.Run(mate, TownSquare::kDoor, kProcessionSpeed);
+  co_await _stage.Run(player, TownSquare::kDoor, kProcessionSpeed);
 
   _hud.ShowFameResults(player);
   if (Platform* platform = Platform::Instance()) {

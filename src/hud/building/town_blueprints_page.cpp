@@ -10,7 +10,7 @@ namespace bw {
 namespace {
 
 constexpr int kColumns = 5;
-constexpr float kEntrySize = 74;
+constexpr float kTownEntrySize = 74;
 constexpr float kBuildingSize = 64;
 
 }  // namespace
@@ -21,7 +21,7 @@ void TownBlueprintsPage::OnCreate() {
   for (const TownType& type : TownType::All()) {
     // Nobody sets out to build these two.
     if (type.name == kSlumType || type.name == kDoomTowerType) continue;
-    AddEntry(grid, "Blueprint " + type.name, kEntrySize, [this, &type] {
+    AddEntry(grid, "Blueprint " + type.name, kTownEntrySize, [this, &type] {
       PopulateInfoUI(type);
     }).SetSprite(type.sprite);
   }

@@ -5,13 +5,13 @@
 namespace bw {
 namespace {
 
-constexpr int kLootRarity = 2;
+constexpr int kGraveLootRarity = 2;
 
 }  // namespace
 
 void GiantGrave::OnNewGenerationStarted() {
   ClearableNode::OnNewGenerationStarted();
-  SetLoot(LootFactory::RandomLoot(kLootRarity, /*allowMisses=*/false, /*haunted=*/false));
+  SetLoot(LootFactory::RandomLoot(kGraveLootRarity, /*allowMisses=*/false, /*haunted=*/false));
 }
 
 Routine GiantGrave::Open() {

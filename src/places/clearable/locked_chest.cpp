@@ -9,7 +9,7 @@
 namespace bw {
 namespace {
 
-constexpr int kLootRarity = 2;
+constexpr int kChestLootRarity = 2;
 
 // Traits come first, so a locksmith keeps any key.
 EquipmentPtr HeroKey() {
@@ -24,7 +24,7 @@ EquipmentPtr HeroKey() {
 bool LockedChest::HasAction() { return !Cleared() && HeroKey(); }
 
 void LockedChest::OnNewGenerationStarted() {
-  SetLoot(LootFactory::RandomItem(LootCategory::General, kLootRarity));
+  SetLoot(LootFactory::RandomItem(LootCategory::General, kChestLootRarity));
 }
 
 Routine LockedChest::DoGiveLoot() {

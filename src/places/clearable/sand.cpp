@@ -8,7 +8,7 @@
 namespace bw {
 namespace {
 
-constexpr int kLootRarity = 2;
+constexpr int kBuriedLootRarity = 2;
 
 }  // namespace
 
@@ -16,7 +16,7 @@ bool Sand::HasAction() { return !Cleared() && ThePlayer().HasEquipment(Equipment
 
 void Sand::OnNewGenerationStarted() {
   SetCleared(false);
-  SetLoot(LootFactory::RandomLoot(kLootRarity, /*allowMisses=*/true, /*haunted=*/false));
+  SetLoot(LootFactory::RandomLoot(kBuriedLootRarity, /*allowMisses=*/true, /*haunted=*/false));
 }
 
 // Gives the hero whatever is buried here.
