@@ -10,6 +10,7 @@
 #include "ui_kit/sliding_panel.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/toaster.h"
+#include "ui_kit/window_shade.h"
 #include "world/nodes/node_factory.h"
 
 namespace bw {
@@ -26,10 +27,7 @@ constexpr int kLastNewsGeneration = 10;
 }  // namespace
 
 void TechTreeWindow::OnCreate() {
-  // Tall enough to cover the screen wherever the slide has got to.
-  _shade = &kit::ClickBlocker(*this);
-  _shade->SetFrame(Overlay(Insets::Sides(0, -2 * kCanvasSize.y)));
-  _shade->Clicked.Subscribe(this, &TechTreeWindow::CloseWindow);
+  Add<WindowShade>("Shade").Clicked.Subscribe(this, &TechTreeWindow::CloseWindow);
 
   Widget& desk = Add("Desk", At(Anchor::Center, kBookSize, {0, -kBookDrop}));
   Widget& tabs = kit::Row(desk, At(Anchor::TopLeft, {kFit, kFit}, {56, 44}));
@@ -46,11 +44,6 @@ void TechTreeWindow::OnCreate() {
       .Clicked.Subscribe(this, &TechTreeWindow::CloseWindow);
 
   _slidingPanel = &Object().Add<SlidingPanel>(SlideDirection::Down);
-  RequestLateUpdates();
-}
-
-void TechTreeWindow::OnLateUpdate() {
-  _shade->SetAlpha(Lerp(kit::kShade.a, 0.F, std::abs(Shift().y) / kCanvasSize.y));
 }
 
 void TechTreeWindow::AddTab(Widget& row, int pageIndex, std::string term, std::string_view icon) {

@@ -31,14 +31,12 @@ class TechTreeWindow : public Widget {
 
  protected:
   void OnCreate() override;
-  void OnLateUpdate() override;
 
  private:
   void AddTab(Widget& row, int pageIndex, std::string term, std::string_view icon);
   void TurnTo(int pageIndex);
 
   SlidingPanel* _slidingPanel = nullptr;
-  Widget* _shade = nullptr;
   Text* _titleText = nullptr;
   ImprovementsPage* _improvements = nullptr;
   std::array<BookSpread*, 2> _pages{};

@@ -30,6 +30,8 @@ void Callout::SetContent(const Loot& loot) {
   if (bonus && bonus->Type() == StatBonusType::Lifespan) {
     style.color = kLifeTextColor;
     style.outlineColor = kit::kCream;
+    // Dark letters need a wider halo to stand out from the hourglass.
+    style.outline *= 2;
   }
   _text->SetStyle(style);
 }

@@ -29,16 +29,20 @@ void QuestDetails::Show(const QuestPage& page, const Quest* quest) {
 }
 
 void QuestDetails::OnCreate() {
-  _picture = &Add<Image>("Picture", nullptr, Sized(kPictureSize.x, kPictureSize.y));
-  kit::Icon(*_picture, "quests/picture_frame", Overlay(Insets::All(-10)));
-  _medallion = &kit::Icon(*_picture, "quests/medallion", At(Anchor::Bottom, Vec2(kMedallionSize), {0, -58}));
+  Widget& postcard = Add("Postcard", Sized(kPictureSize.x, kPictureSize.y));
+  // A backdrop is wider than the postcard, which shows its middle.
+  Widget& cutOut = postcard.Add("CutOut");
+  cutOut.SetClipsChildren(true);
+  _picture = &cutOut.Add<Image>("Picture", nullptr, Sized(2 * kPictureSize.x, kPictureSize.y));
+  kit::Icon(postcard, "quests/picture_frame", Overlay(Insets::All(-10)));
+  _medallion = &kit::Icon(postcard, "quests/medallion", At(Anchor::Bottom, Vec2(kMedallionSize), {0, -58}));
   _medallion->Object().Add<Scaler>(ScalerSettings{.maxScale = 1.1F, .pulseDuration = 0.3F});
   _icon = &_medallion->Add<Image>("Icon", nullptr, Fill(Insets::All(22)));
 
   Add("Gap", Sized(kFill, 58));
   _title = &kit::Label(*this, "", kit::Heading(28), Sized(kFill, 40));
   kit::Icon(*this, "quests/flourish", Sized(240, 16));
-  _description = &kit::Label(*this, "", kit::Body(19), Fill());
+  _description = &kit::Label(*this, "", kit::Body(20), Fill());
   _reward = &Add<RewardView>("Reward", 36);
 }
 

@@ -38,8 +38,8 @@ void RewardView::OnCreate() {
 
 void QuestView::OnCreate() {
   Button::OnCreate();
-  Face().SetFlow(InColumn(0, {6, 6, 6, 10}));
-  Widget& picture = Face().Add("Picture", Sized(72, 72));
+  Face().SetFlow(InColumn(0, {8, 9, 8, 10}));
+  Widget& picture = Face().Add("Picture", Sized(70, 70));
   _circleHighlight = &kit::Icon(picture, "quests/highlight", Overlay(Insets::All(-14)));
   _icon = &picture.Add<Image>("Icon");
   _checkmark = &kit::Icon(picture, "icons/check", At(Anchor::BottomRight, {40, 40}, {18, -2}));

@@ -81,15 +81,15 @@ void QuestsWindow::OnShow() {
 }
 
 void QuestsWindow::BuildPages(Widget& book) {
-  Widget& left = kit::Column(book, At(Anchor::Center, kPageSize, {-kPageOffset, 18}), 4);
+  Widget& left = kit::Column(book, At(Anchor::Center, kPageSize, {-kPageOffset, 14}), 4);
   Widget& heading = kit::Row(left, Sized(kFill, 58), 2);
   _titleIcon = &heading.Add<Image>("TitleIcon", nullptr, Sized(58, 58));
   _titleText = &kit::Ribbon(heading, "");
   _questPageParent = &left.Add("QuestPages");
-  _pageNumber = &kit::Label(book, "", kit::Heading(17), At(Anchor::Bottom, {100, 24}, {-kPageOffset, 60}));
 
-  Widget& right = book.Add("RightPage", At(Anchor::Center, kPageSize - Vec2{16, 32}, {kPageOffset, 8}));
+  Widget& right = book.Add("RightPage", At(Anchor::Center, kPageSize - Vec2{16, 32}, {kPageOffset, 10}));
   _details = &right.Add<QuestDetails>("Details");
+  _pageNumber = &kit::Label(right, "", kit::Heading(18, TextAlign::Right), At(Anchor::BottomRight, {80, 36}));
 }
 
 void QuestsWindow::BuildButtons(Widget& book) {
