@@ -162,8 +162,10 @@ void Character::CheckHolidayRig() {
 SceneObject& Character::CreatePreviewObject(SceneObject& parent) const {
   return Scene::Build(parent, "Preview", [this](SceneObject& object) {
     auto& figure = object.Add<Figure>(_renderer->Name());
-    std::ranges::copy(_renderer->Pieces(), figure.Pieces().begin());
-    if (_rig) object.Add<CharacterRig>(figure).SetBlinkingOn(_rig->BlinkingOn());
+    if (!_rig) return;
+    auto& rig = object.Add<CharacterRig>(figure);
+    rig.CopyRig(*_rig);
+    rig.SetBlinkingOn(_rig->BlinkingOn());
   });
 }
 

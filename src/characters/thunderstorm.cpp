@@ -6,6 +6,7 @@
 #include "engine/text/localization.h"
 #include "loot/callouts/callout_host.h"
 #include "loot/loot_factory.h"
+#include "world/nodes/node.h"
 
 namespace bw {
 
@@ -19,10 +20,13 @@ Routine Thunderstorm::Strike() {
   Player& player = ThePlayer();
   if (player.Abilities().BlocksEnvironmentalDamage) co_return;
   SoundEffectsController::Play(SoundType::Thunderclap);
+  // The bolt comes down in front of the hero.
+  SetSortingOrder(player.SortingOrder() + 1);
   Renderer().Play("Lightning");
   player.PlayRecoil();
   const LootPtr wound = LootFactory::Create(StatBonusType::Lifespan, -Damage());
   co_await GameManager::Instance().HudCalloutHost().GiveToPlayer(wound);
+  if (HostNode()) HostNode()->RefreshCharacterSortingOrders();
 }
 
 }  // namespace bw

@@ -23,6 +23,7 @@ class ClearingTest : public GameTest {
     for (Character* character : std::vector(Area().Characters())) {
       if (character->IsPlayer()) continue;
       Area().RemoveCharacter(*character);
+      character->SetHostNode(nullptr);
       character->Object().Destroy();
     }
     for (const Node* node : Area().Nodes()) {

@@ -46,7 +46,7 @@ TEST_F(AppTest, ACompactLookComesBackWithoutAGame) {
 
   copy.Wear(std::array{EquipmentType::None, EquipmentType::Chief, EquipmentType::Shield1});
   EXPECT_EQ(copy.GetPart(Armor).sprite, LootFactory::GetEquiptStrite(EquipmentType::Chief, 1));
-  EXPECT_FALSE(copy.GetPart(Elbow_Front).visible);
+  EXPECT_FALSE(copy.GetFigure().FindPiece("Elbow_Front")->visible);
 }
 
 class HalloweenTest : public ClearingTest {

@@ -12,7 +12,7 @@
 namespace bw {
 namespace {
 
-constexpr Vec2 kBubblePosition{0, 0.85F};
+constexpr Vec2 kBubblePosition{0, 0.95F};
 // The cloud lies above its trail of small bubbles.
 constexpr Vec2 kWishPosition{0, 0.06F};
 constexpr float kWishScale = 0.72F;

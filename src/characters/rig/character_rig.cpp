@@ -20,12 +20,21 @@ constexpr std::array<CharacterRigPart, kEnumCount<EquipmentSlot>> kWornParts{Hea
 // The shadow belongs to the figure, not to the look.
 constexpr auto kLookParts = std::span(kEnumValues<CharacterRigPart>).subspan<1>();
 
+constexpr std::array kSkinParts{Head, Ear, Nose};
+constexpr std::array kHairParts{Hair, Hair_Back, Facial_Hair};
+
+// A skin's colour may be any hue, and quite dark. It is drawn lighter and warmer, so that a face stays easy
+// to read; white and black stay as they are.
+Color Complexion(Color skin) {
+  const auto lift = [](float channel, float exponent) { return std::pow(std::max(channel, 0.F), exponent); };
+  return {lift(skin.r, 0.2F), lift(skin.g, 0.36F), lift(skin.b, 0.46F), skin.a};
+}
+
 }  // namespace
 
 CharacterRig::CharacterRig(Figure& figure) : _figure(figure) {
-  // Items are drawn for the near hand.
-  Piece(Item_Back).mirrored = true;
-  SetEyesOpen(true);
+  _parts[ToInt(Shadow)].sprite = Piece(Shadow).sprite;
+  RefreshFigure();
 }
 
 CharacterRig& CharacterRig::Create(SceneObject& parent) {
@@ -33,31 +42,29 @@ CharacterRig& CharacterRig::Create(SceneObject& parent) {
   return object.Add<CharacterRig>(object.Add<Figure>(kFigureName));
 }
 
-const FigurePiece& CharacterRig::GetPart(CharacterRigPart part) const {
-  return _figure.Pieces()[ToInt(part)];
-}
-
 void CharacterRig::SetPart(CharacterRigPart part, const Sprite* sprite) {
-  Piece(part).sprite = sprite;
+  _parts[ToInt(part)].sprite = sprite;
+  RefreshFigure();
   Changed.Raise();
 }
 
 void CharacterRig::SetPart(CharacterRigPart part, Color color) { Paint(std::array{part}, color); }
 
-void CharacterRig::SetSkinColor(Color color) { Paint(std::array{Head, Ear, Nose}, color); }
+void CharacterRig::SetSkinColor(Color color) { Paint(kSkinParts, color); }
 
-void CharacterRig::SetHairColor(Color color) { Paint(std::array{Hair, Hair_Back, Facial_Hair}, color); }
+void CharacterRig::SetHairColor(Color color) { Paint(kHairParts, color); }
 
 void CharacterRig::BlackOut() { Paint(kEnumValues<CharacterRigPart>, kBlack); }
 
 void CharacterRig::Paint(std::span<const CharacterRigPart> parts, Color color) {
-  for (const CharacterRigPart part : parts) Piece(part).color = color;
+  for (const CharacterRigPart part : parts) _parts[ToInt(part)].color = color;
+  RefreshFigure();
   Changed.Raise();
 }
 
 void CharacterRig::Wear(EquipmentSlot slot, EquipmentType type) {
   const bool empty = type == EquipmentType::None;
-  if (slot == EquipmentSlot::Item1) Piece(Elbow_Front).visible = empty || !LootFactory::GetHideForearm(type);
+  if (slot == EquipmentSlot::Item1) _forearmHidden = !empty && LootFactory::GetHideForearm(type);
   // A trait is a hat in the first slot and a garment in the second.
   const int index = slot == EquipmentSlot::Trait2 ? 1 : 0;
   SetPart(kWornParts[ToInt(slot)], empty ? nullptr : LootFactory::GetEquiptStrite(type, index));
@@ -70,10 +77,9 @@ void CharacterRig::Wear(std::span<const EquipmentType> slots) {
 }
 
 void CharacterRig::CopyRig(const CharacterRig& source) {
-  for (const CharacterRigPart part : kLookParts) {
-    Piece(part).sprite = source.GetPart(part).sprite;
-    Piece(part).color = source.GetPart(part).color;
-  }
+  for (const CharacterRigPart part : kLookParts) _parts[ToInt(part)] = source.GetPart(part);
+  _forearmHidden = source._forearmHidden;
+  RefreshFigure();
 }
 
 bool CharacterRig::SpritesMatchType(CharacterType type) const {
@@ -94,9 +100,29 @@ void CharacterRig::RestartBlinking() {
 }
 
 void CharacterRig::SetEyesOpen(bool open) {
+  _eyesOpen = open;
+  RefreshFigure();
+}
+
+void CharacterRig::RefreshFigure() {
+  for (const CharacterRigPart part : kEnumValues<CharacterRigPart>) {
+    Piece(part) = {.sprite = GetPart(part).sprite, .color = GetPart(part).color};
+  }
+  for (const CharacterRigPart part : kSkinParts) Piece(part).color = Complexion(GetPart(part).color);
+
   // A costume may have no eyelids.
-  Piece(Eyes_Neutral).visible = open || !Piece(Eyes_Closed).sprite;
-  Piece(Eyes_Closed).visible = !open;
+  Piece(Eyes_Neutral).visible = _eyesOpen || !Piece(Eyes_Closed).sprite;
+  Piece(Eyes_Closed).visible = !_eyesOpen;
+
+  // Items are drawn for the near hand.
+  Piece(Item_Back).mirrored = true;
+  // A monster's near hand is drawn with its weapon. To hold an item, it borrows the look of the empty far
+  // one.
+  FigurePiece& hand = Piece(Elbow_Front);
+  if (Piece(Item_Front).sprite && hand.sprite && !hand.sprite->BaseName().starts_with("all")) {
+    hand = {.sprite = Piece(Elbow_Back).sprite, .mirrored = true};
+  }
+  hand.visible = !_forearmHidden;
 }
 
 Routine CharacterRig::Blink() {
@@ -119,7 +145,7 @@ std::vector<std::int8_t> CharacterRig::GetIndices() const {
 
 std::vector<Color32> CharacterRig::GetColors() const {
   std::vector<Color32> colors;
-  for (const FigurePiece& piece : _figure.Pieces()) colors.push_back(piece.color.To32());
+  for (const Part& part : _parts) colors.push_back(part.color.To32());
   return colors;
 }
 
@@ -127,9 +153,10 @@ void CharacterRig::SetParts(std::span<const std::int8_t> indices, std::span<cons
   if (std::ssize(indices) != kRigPartCount || std::ssize(colors) != kRigPartCount) return;
   for (const CharacterRigPart part : kLookParts) {
     const std::int8_t index = indices[ToInt(part)];
-    Piece(part).sprite = index < 0 ? nullptr : CharacterSkin::GetSprite(part, index);
-    Piece(part).color = Color::From(colors[ToInt(part)]);
+    _parts[ToInt(part)] = {index < 0 ? nullptr : CharacterSkin::GetSprite(part, index),
+                           Color::From(colors[ToInt(part)])};
   }
+  RefreshFigure();
 }
 
 void CharacterRig::SaveObjects(BinaryWriter& writer) const {

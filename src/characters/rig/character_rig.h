@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -20,12 +21,17 @@ class CharacterRig : public Component {
  public:
   static constexpr std::string_view kFigureName = "rig";
 
+  struct Part {
+    const Sprite* sprite = nullptr;
+    Color color;
+  };
+
   explicit CharacterRig(Figure& figure);
   // A new child of `parent` with a bare figure and its rig: facing left, one unit to a cell.
   static CharacterRig& Create(SceneObject& parent);
 
   Figure& GetFigure() const { return _figure; }
-  const FigurePiece& GetPart(CharacterRigPart part) const;
+  const Part& GetPart(CharacterRigPart part) const { return _parts[ToInt(part)]; }
   // Null hides the part.
   void SetPart(CharacterRigPart part, const Sprite* sprite);
   void SetPart(CharacterRigPart part, Color color);
@@ -66,9 +72,13 @@ class CharacterRig : public Component {
   void Paint(std::span<const CharacterRigPart> parts, Color color);
   void RestartBlinking();
   void SetEyesOpen(bool open);
+  void RefreshFigure();
   Routine Blink();
 
   Figure& _figure;
+  std::array<Part, kRigPartCount> _parts;
+  bool _forearmHidden = false;
+  bool _eyesOpen = true;
   bool _blinkingOn = true;
   RoutineHandle _blink;
 };

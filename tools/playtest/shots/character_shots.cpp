@@ -95,7 +95,7 @@ void ShootFodder(Studio& studio) {
 }
 
 void ShootBosses(Studio& studio) {
-  Sheet sheet(studio, 4, 225);
+  Sheet sheet(studio, 4, 190);
   std::vector<Figure*> figures;
   for (const BossType boss : std::span(kEnumValues<BossType>).subspan<1>()) {
     figures.push_back(&sheet.Add(CharacterFactory::CreateBoss(boss), EnumName(boss)));
@@ -157,9 +157,11 @@ const ShotSeries kHero("hero", [](Studio& studio) {
   studio.Shoot("milestone");
   studio.Settle();
 
-  area.AddCharacter(CharacterFactory::CreateThunderstorm(), player.WorldAreaCoords(), /*moveCharacter=*/true);
+  Character& storm = CharacterFactory::CreateThunderstorm();
+  area.AddCharacter(storm, player.WorldAreaCoords(), /*moveCharacter=*/true);
   studio.Press(Key::Space);
-  studio.Wait(0.2F);
+  studio.WaitUntil("the lightning", [&] { return storm.Renderer().State() == "Lightning"; });
+  studio.Wait(0.3F);
   studio.Shoot("lightning");
   studio.Settle();
 
