@@ -61,7 +61,7 @@ TEST_F(HeroTest, ThePlayersStageWaitsForTheNextTurnStart) {
   Turn();
   EXPECT_EQ(player.CurrentLifeStage(), LifeStage::Adult);
   EXPECT_EQ(player.Strength(), 15);
-  EXPECT_EQ(Game().GetToaster().Current().iconText, "10");
+  WaitUntil("the toast", [] { return Game().GetToaster().Current().iconText == "10"; });
 
   player.Life().Initialize(86, 51);
   player.Reset();

@@ -27,7 +27,7 @@ constexpr std::array kHairParts{Hair, Hair_Back, Facial_Hair};
 // to read; white and black stay as they are.
 Color Complexion(Color skin) {
   const auto lift = [](float channel, float exponent) { return std::pow(std::max(channel, 0.F), exponent); };
-  return {lift(skin.r, 0.2F), lift(skin.g, 0.36F), lift(skin.b, 0.46F), skin.a};
+  return {lift(skin.r, 0.3F), lift(skin.g, 0.37F), lift(skin.b, 0.39F), skin.a};
 }
 
 }  // namespace

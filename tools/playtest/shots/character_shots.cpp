@@ -147,7 +147,8 @@ const ShotSeries kHero("hero", [](Studio& studio) {
   Player& player = ThePlayer();
   WorldArea& area = *player.HostWorldArea();
   studio.Teleport(*area.GetNodeAt(area.EmptyCoords().at(area.EmptyCoords().size() / 2)));
-  studio.Wait(1);
+  // Long enough for the first quests' toasts to pass.
+  studio.Wait(20);
   studio.Shoot("cursor");
 
   player.Life().SetBirthYear(player.Life().BirthYear() - 20);
