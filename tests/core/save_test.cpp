@@ -1,0 +1,125 @@
+#include "core/game_control.h"
+#include "core/quiet_game_test.h"
+#include "core/saves/save_load_manager.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/files.h"
+#include "places/improvements/bank.h"
+
+namespace bw {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+class SaveTest : public QuietGameTest {
+ protected:
+  static std::string Bytes() { return SaveLoadManager::SaveToBytes(Game()); }
+  static Bank& TheBank() { return *Game().GetWorld().FindNode<Bank>(); }
+
+  // Stops before the first turn.
+  bool Load(std::string_view bytes) {
+    WriteFileAtomically(SaveLoadManager::SaveSlotPath(0), bytes);
+    Scene::Load(kGameScene);
+    Frames();
+    return !GameControl::Instance().GameLoadFailed;
+  }
+};
+
+TEST_F(SaveTest, ALoadedGameSavesTheSameBytesAndPlaysOn) {
+  for (int year = 0; year < 3; ++year) StayAYear();
+  const std::string bytes = Bytes();
+  const RunTotals totals = Game().Totals();
+  ASSERT_TRUE(Load(bytes));
+  EXPECT_TRUE(Bytes() == bytes);
+  EXPECT_EQ(Game().Totals(), totals);
+  Settle();
+  StayAYear();
+  EXPECT_EQ(Game().CurrentYear(), 4);
+}
+
+TEST_F(SaveTest, TheBanksBalanceIsAnOptionalTail) {
+  constexpr std::size_t kTailSize = 1 + 8 + 4;
+  TheBank().SetBalance(40'000);
+  const std::string bytes = Bytes();
+  ASSERT_TRUE(Load(bytes));
+  EXPECT_EQ(TheBank().Balance(), 40'000);
+  EXPECT_TRUE(Load(bytes.substr(0, bytes.size() - kTailSize)));
+}
+
+TEST_F(SaveTest, ACutFileIsRefusedReportedAndLeftAlone) {
+  constexpr int kCuts = 24;
+  const std::string bytes = Bytes();
+  for (int cut = 0; cut < kCuts; ++cut) {
+    const std::string part = bytes.substr(0, (bytes.size() - 1) * cut / (kCuts - 1));
+    EXPECT_FALSE(Load(part)) << part.size();
+    Frames();
+    EXPECT_EQ(Scene::Index(), kMenuScene);
+    EXPECT_TRUE(ReadFile(SaveLoadManager::SaveSlotPath(0)) == part);
+    EXPECT_TRUE(TakeProblem("Load Game Failed"));
+  }
+  Problems().clear();
+  const auto isReport = [](const fs::path& file) {
+    return file.filename().string().starts_with("Crash Report ");
+  };
+  EXPECT_EQ(std::ranges::count_if(fs::directory_iterator(Folders::UserData()), isReport), kCuts);
+}
+
+TEST_F(SaveTest, AFailedSaveIsReportedAndPlayGoesOn) {
+  const fs::path slot = SaveLoadManager::SaveSlotPath(0);
+  fs::remove(slot);
+  fs::create_directories(slot / "in the way");
+  StayAYear();
+  EXPECT_TRUE(TakeProblem("Save Game Failed"));
+  Problems().clear();
+}
+
+TEST_F(AppTest, TheSlotHeaderKeepsItsLayoutInEveryVersion) {
+  const std::string front =
+      "\x03Ida"
+      "\x28\0"
+      "\x10\x27\0\0"
+      "\x02"
+      "\x02\x05\xff"
+      "\1\2\3\4\5\6"s;
+  const std::string slots = "\x04\0\0\x01\0"s;
+  const std::string back =
+      "\x59\0"
+      "\x05\0\0\0"
+      "\xff\xff\xff\xff"
+      "\x07\0"
+      "\x08\0"
+      "\x09\0"s;
+
+  WriteFileAtomically(SaveLoadManager::SaveSlotPath(1), "\x07\0"s + front + slots + back);
+  GameSaveInfo info = SaveLoadManager::LoadGameSaveInfo(1);
+  EXPECT_EQ(info.Name, "Ida");
+  EXPECT_EQ(info.RemainingLife, 40);
+  EXPECT_EQ(info.Fame, 10'000);
+  EXPECT_EQ(info.TotalYears, 89);
+  EXPECT_EQ(info, (RunTotals{5, -1, 7, 8, 9}));
+  EXPECT_EQ(info.AverageFame(), 2);
+  BinaryWriter writer;
+  info.Save(writer);
+  EXPECT_EQ(writer.Bytes(), front + slots + back);
+
+  WriteFileAtomically(SaveLoadManager::SaveSlotPath(1), "\x03\0"s + front + back);
+  info = SaveLoadManager::LoadGameSaveInfo(1);
+  EXPECT_TRUE(info.PlayerEquipmentTypes.empty());
+  EXPECT_EQ(info.TotalQuests, 9);
+}
+
+TEST_F(AppTest, TheDataFileKeepsItsLayoutAndWhatCanBeReadOfIt) {
+  ASSERT_TRUE(SaveLoadManager::SaveData({.TopFame = 258, .GraphicsModesUnlocked = {false, true}}));
+  EXPECT_EQ(ReadFile(SaveLoadManager::DataPath()), "\x07\0\x02\x01\0\0\0\1\0\0\0\0\0\0\0\0"s);
+
+  WriteFileAtomically(SaveLoadManager::DataPath(), "\x03\0\x09\0\0\0"s);
+  EXPECT_EQ(SaveLoadManager::LoadData(), GlobalData{.TopFame = 9});
+
+  WriteFileAtomically(SaveLoadManager::DataPath(), "\x07\0\x09\0\0\0\1"s);
+  EXPECT_EQ(SaveLoadManager::LoadData(), (GlobalData{9, {true}}));
+  EXPECT_TRUE(TakeProblem("Load Top Score Failed"));
+  Problems().clear();
+}
+
+}  // namespace
+}  // namespace bw

@@ -1,0 +1,118 @@
+#include "core/game_control.h"
+#include "core/quiet_game_test.h"
+#include "core/saves/save_load_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/scene.h"
+#include "menus/pause_menu.h"
+#include "places/towns/town.h"
+#include "quests/window/quests_window.h"
+#include "ui_kit/message_box.h"
+#include "ui_kit/sliding_panel.h"
+
+namespace bw {
+namespace {
+
+class Errand : public Component, public IActionable {
+ public:
+  bool HasAction() override { return true; }
+  void DoAction() override {
+    ++Runs;
+    ReportActionComplete();
+  }
+
+  int Runs = 0;
+};
+
+using TurnTest = QuietGameTest;
+
+TEST_F(GameTest, ANewGameBeginsAtHomeWithAThousandGold) {
+  const GameManager& game = GameManager::Instance();
+  EXPECT_EQ(game.CurrentYear(), 0);
+  EXPECT_EQ(game.CurrentGeneration(), 1);
+  EXPECT_EQ(ThePlayer().HostNode(), ThePlayer().HomeTown());
+  EXPECT_EQ(ThePlayer().HomeTown()->Owner(), &ThePlayer());
+  EXPECT_EQ(ThePlayer().HomeTown()->Characters().size(), 1);
+  EXPECT_GE(game.Totals().TotalMoney, 1000);
+  EXPECT_EQ(game.Totals().TotalMoney, ThePlayer().Money());
+  EXPECT_EQ(game.Music().Source().Clip(), "music/forest");
+}
+
+TEST_F(TurnTest, AMoveTakesOneYearAndIsSaved) {
+  std::vector<int> years;
+  Game().YearChanged.Subscribe(this, [&](int year) { years.push_back(year); });
+  Node& east = Beside(Direction::East);
+  Click(east);
+  Settle();
+  EXPECT_EQ(ThePlayer().HostNode(), &east);
+  EXPECT_EQ(years, std::vector{1});
+  EXPECT_EQ(SaveLoadManager::LoadGameSaveInfo(0).TotalYears, 1);
+}
+
+TEST_F(TurnTest, AMessageHoldsBackMovesKeysAndActionsUntilItIsAnswered) {
+  auto& errand = Scene::Root().Add<Errand>();
+  MessageBox::Show({.title = "Wait"});
+  Game().AddAction(errand);
+  for (const Key key : {Key::Right, Key::Q, Key::B, Key::Escape}) Press(key);
+  Game().OnNodeClicked(&Beside(Direction::East));
+  EXPECT_EQ(Game().State(), GameState::WaitingForPlayer);
+  EXPECT_FALSE(Game().GetQuestsWindow().GetSlidingPanel().Open());
+  EXPECT_FALSE(Game().GetPauseMenu().Open());
+  EXPECT_EQ(errand.Runs, 0);
+
+  Answer();
+  Frames();
+  EXPECT_EQ(errand.Runs, 1);
+  EXPECT_EQ(Game().CurrentYear(), 0);
+  StayAYear();
+  EXPECT_EQ(Game().CurrentYear(), 1);
+}
+
+TEST_F(TurnTest, WindowsOpenAndCloseByKeyAndStopTheHero) {
+  for (const Key key : {Key::Q, Key::B, Key::Escape}) {
+    Press(key);
+    EXPECT_FALSE(Game().WaitingForPlayerMove());
+    Wait(0.5F);
+    Press(key);
+    Settle();
+  }
+  EXPECT_EQ(Game().CurrentYear(), 0);
+}
+
+TEST_F(TurnTest, OnlyTheForcedTargetIsAccepted) {
+  Game().SetForcedPlayerTarget(&Beside(Direction::East));
+  StayAYear();
+  EXPECT_EQ(Game().CurrentYear(), 0);
+  Press(Key::Right);
+  Settle();
+  EXPECT_EQ(Game().CurrentYear(), 1);
+  EXPECT_EQ(Game().ForcedPlayerTarget(), nullptr);
+}
+
+TEST_F(TurnTest, AHandOverTakesSixteenYearsInOneStep) {
+  std::vector<int> years;
+  Game().YearChanged.Subscribe(this, [&](int year) { years.push_back(year); });
+  Game().AdvanceGeneration();
+  Settle();
+  EXPECT_EQ(years, std::vector{16});
+  EXPECT_EQ(Game().CurrentGeneration(), 2);
+}
+
+TEST_F(TurnTest, TheHeartBeatsForTheLastTenYearsAndDeathEndsTheGame) {
+  LifespanTracker& life = ThePlayer().Life();
+  life.SetLifespan(life.Age() + 11);
+  EXPECT_EQ(Game().Music().Source().Clip(), "music/forest");
+  StayAYear();
+  Wait(1);
+  EXPECT_EQ(Game().Music().Source().Clip(), "music/heart_beat");
+
+  life.SetLifespan(life.Age() + 1);
+  Press(Key::Space);
+  WaitUntil("the end", [] { return Game().State() == GameState::GameOver; });
+  EXPECT_LT(SaveLoadManager::LoadGameSaveInfo(0).RemainingLife, 1);
+  Wait(3.5F);
+  EXPECT_EQ(Game().CurrentYear(), 2);
+  WaitUntil("the menu", [] { return Scene::Index() == kMenuScene; }, 1);
+}
+
+}  // namespace
+}  // namespace bw
