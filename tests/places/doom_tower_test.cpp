@@ -2,10 +2,12 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/localization.h"
+#include "loot/loot_factory.h"
 #include "places/clearable/node_cleared_handler.h"
 #include "places/events/special_event_manager.h"
 #include "places/town_fixture.h"
 #include "quests/quest.h"
+#include "ui_kit/sliding_panel.h"
 
 namespace bw {
 namespace {
@@ -43,12 +45,13 @@ class DoomTest : public TownFixture {
 TEST_F(DoomTest, IsForetoldFiveTimesBeforeTheTowerBreaks) {
   ASSERT_EQ(Tower().GenerationsToDoom(), 15);
   std::vector<std::string> prophecies;
+  Game().GetToaster().GetSlidingPanel().OpenChanged.Subscribe(this, [&](bool open) {
+    if (open && LastToast().icon == LootFactory::GetIcon(StatBonusType::Lifespan))
+      prophecies.push_back(LastToast().iconText);
+  });
   for (int i = 0; i < 15; ++i) {
     EXPECT_FALSE(Tower().IsBroken());
-    const int scheduled = Game().GetSpecialEventManager().NextEventIndex();
     StartGeneration();
-    if (Game().GetSpecialEventManager().NextEventIndex() == scheduled)
-      prophecies.push_back(LastToast().iconText);
   }
   EXPECT_EQ(prophecies, (std::vector<std::string>{"14", "10", "5", "1", "0"}));
   EXPECT_TRUE(Tower().IsBroken());
@@ -106,6 +109,7 @@ TEST_F(DoomTest, KillingTheDemonOnTheEveOfAStrikeResealsTheTower) {
   PassYears(2);
   const int fame = ThePlayer().Fame();
   Demon()->Life().SetLifespan(0);
+  Wait(2);
   PassYears(2);
   WaitUntil("the good news", [] { return LastToast().title == Localize("World Saved!"); });
 

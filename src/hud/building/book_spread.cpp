@@ -17,7 +17,7 @@ void BookSpread::OnCreate() {
   _leftPage = &Add("LeftPage", At(Anchor::Left, kPageSize, {kOuterMargin, kPageLift}),
                    InColumn(8, {.top = kTitleHeight}));
   _rightPage = &Add("RightPage", At(Anchor::Right, kPageSize, {-kOuterMargin, kPageLift}),
-                    InColumn(6, Insets::Sides(14, 0), Anchor::Top));
+                    InColumn(6, {16, 6, 24, 6}, Anchor::Top));
   RequestUpdates();
 }
 

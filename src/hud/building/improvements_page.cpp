@@ -84,7 +84,8 @@ void ImprovementsPage::AddListing(Widget& row, NodeType type, NodeType builtOn) 
 void ImprovementsPage::AddInfoArea() {
   _infoPortrait = &AddPortrait(188);
   _nameText = &kit::Ribbon(RightPage(), "");
-  _descriptionText = &kit::Label(RightPage(), "", kit::Body(21), Fill());
+  _lockedNameText = &kit::Label(RightPage(), "", kit::Heading(22), Sized(kFill, kit::kRibbonHeight));
+  _descriptionText = &kit::Label(RightPage(), "", kit::Body(20), Fill());
   _originText = &kit::Label(RightPage(), "", kit::Heading(17), Sized(kFill, 26));
 
   Widget& facts = kit::Row(RightPage(), Sized(kFill, 66));
@@ -104,8 +105,10 @@ void ImprovementsPage::PopulateInfoUI(NodeType type, NodeType builtOn) {
   const Blueprint blueprint = Blueprint::Of(type);
   const std::string name = NodeFactory::GetName(type);
   _infoPortrait->SetSprite(PictureOf(type));
+  _nameText->Object().Parent()->SetActive(!blueprint.IsLocked());
+  _lockedNameText->SetVisible(blueprint.IsLocked());
   if (blueprint.IsLocked()) {
-    _nameText->SetText(
+    _lockedNameText->SetText(
         fmt::format("{} | <color=#733110FF>{}</color>", name, Localize("Town Improvement Locked")));
     _descriptionText->SetText(Localize("Town Improvement Locked Message", blueprint.requiredGeneration));
     _lifespanText->SetText("?");

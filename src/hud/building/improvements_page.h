@@ -28,11 +28,13 @@ class ImprovementsPage : public BookSpread {
   void AddFamily(NodeType first);
   void AddListing(Widget& row, NodeType type, NodeType builtOn);
   void AddInfoArea();
+
   void PopulateInfoUI(NodeType type, NodeType builtOn);
 
   std::vector<Listing> _listings;
   Image* _infoPortrait = nullptr;
   Text* _nameText = nullptr;
+  Text* _lockedNameText = nullptr;
   Text* _descriptionText = nullptr;
   Text* _originText = nullptr;
   Text* _lifespanText = nullptr;

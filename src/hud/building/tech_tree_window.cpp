@@ -18,7 +18,10 @@ namespace {
 
 constexpr Vec2 kBookSize{1000, 600};
 constexpr float kBookDrop = 26;
-constexpr Vec2 kTabSize{210, 72};
+// The tabs stick out on the left, where no toast covers them.
+constexpr Vec2 kTabSize{150, 108};
+constexpr float kTabTuck = 24;
+constexpr Color kIdleTabColor{0.72F, 0.68F, 0.62F};
 constexpr float kIdleTabScale = 0.95F;
 
 constexpr int kFirstNewsGeneration = 2;
@@ -30,7 +33,7 @@ void TechTreeWindow::OnCreate() {
   Add<WindowShade>("Shade").Clicked.Subscribe(this, &TechTreeWindow::CloseWindow);
 
   Widget& desk = Add("Desk", At(Anchor::Center, kBookSize, {0, -kBookDrop}));
-  Widget& tabs = kit::Row(desk, At(Anchor::TopLeft, {kFit, kFit}, {56, 44}));
+  Widget& tabs = kit::Column(desk, At(Anchor::TopLeft, {kFit, kFit}, {kTabTuck - kTabSize.x, -90}));
   AddTab(tabs, kImprovementsPage, "Book/Improvements", "places/farm");
   AddTab(tabs, kTownsPage, "Book/Towns", "towns/town");
 
@@ -47,10 +50,10 @@ void TechTreeWindow::OnCreate() {
 }
 
 void TechTreeWindow::AddTab(Widget& row, int pageIndex, std::string term, std::string_view icon) {
-  auto& tab = row.Add<Button>(term, nullptr, Sized(kTabSize.x, kTabSize.y));
-  tab.Face().SetFlow(InRow(4, {14, 8, 12, 24}));
-  kit::Icon(tab.Face(), icon, Sized(40, 40));
-  kit::Label(tab.Face(), std::move(term), kit::Heading(20), Fill());
+  auto& tab = row.Add<Button>(term, Sprites::Get("ui/paper"), Sized(kTabSize.x, kTabSize.y));
+  tab.Face().SetFlow(InColumn(0, {8, 8, kTabTuck + 2, 8}));
+  kit::Icon(tab.Face(), icon, Sized(64, 64));
+  kit::Label(tab.Face(), std::move(term), kit::Body(16), Fill());
   tab.Clicked.Subscribe(this, [this, pageIndex] { TurnTo(pageIndex); });
   _tabs[pageIndex] = &tab;
 }
@@ -70,7 +73,7 @@ void TechTreeWindow::TurnTo(int pageIndex) {
   for (int i = 0; i < std::ssize(_pages); ++i) {
     const bool shown = i == pageIndex;
     _pages[i]->SetVisible(shown);
-    _tabs[i]->Face().SetSprite(Sprites::Get(shown ? "ui/tab_selected" : "ui/tab"));
+    _tabs[i]->Face().SetColor(shown ? kWhite : kIdleTabColor);
     _tabs[i]->Object().SetScale(shown ? 1 : kIdleTabScale);
     if (shown) _pages[i]->TurnTo();
   }

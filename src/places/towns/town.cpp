@@ -23,7 +23,8 @@ namespace bw {
 namespace {
 
 constexpr int kYearsWithoutOwner = 16;
-constexpr Vec2 kCalloutOffset{0.32F, 0.34F};
+constexpr Vec2 kCalloutSize{56, 56};
+constexpr Vec2 kCalloutOffset{0.33F, 0.35F};
 
 }  // namespace
 
@@ -54,6 +55,7 @@ void Town::Initialize() {
 void Town::OnStart() {
   Node::OnStart();
   _mateCountCallout = &GameManager::Instance().WorldCalloutHost().Add(_calloutIcon, "");
+  _mateCountCallout->SetFrame(Free(kCalloutSize));
   _mateCountCallout->SetStartSizeZero(false);
   _mateCountCallout->SetOffset(kCalloutOffset);
   _mateCountCallout->StartTracking(Object());

@@ -1,6 +1,7 @@
 #include "characters/lifespan_tracker.h"
 #include "characters/player.h"
 #include "core/game_manager.h"
+#include "hud/building/build_bar.h"
 #include "hud/building/tech_tree_window.h"
 #include "places/events/special_event_manager.h"
 #include "places/towns/doom_tower.h"
@@ -12,6 +13,10 @@
 namespace bw {
 namespace {
 
+// Long enough for the toasts of a new game to pass.
+constexpr float kQuietTime = 10;
+
+// Waits for the toast that comes with a cinematic.
 void ShootToast(Studio& studio, std::string_view name) {
   const SlidingPanel& toast = GameManager::Instance().GetToaster().GetSlidingPanel();
   studio.WaitUntil("the last toast to go", [&] { return !toast.Open(); });
@@ -29,7 +34,7 @@ void ShootBuildBar(Studio& studio) {
   const Coords cell = area.FindNodes(NodeType::BuildLocation).front()->WorldAreaCoords();
 
   studio.Teleport(*area.GetNodeAt(cell));
-  studio.Wait(2);
+  studio.Wait(kQuietTime);
   studio.Shoot("plot");
   studio.Click("Build Farm");
   studio.Wait(1);
@@ -40,6 +45,7 @@ void ShootBuildBar(Studio& studio) {
   studio.Wait(1);
   studio.Shoot("upgrades");
   studio.Hover({0, 0});
+  game.GetBuildBar().GetSlidingPanel().SetOpen(false);
   studio.Teleport(area.PlaceNode(NodeType::Bank, cell, /*initialize=*/true));
   studio.Wait(3);
   studio.Shoot("bank");
@@ -47,6 +53,7 @@ void ShootBuildBar(Studio& studio) {
 
 void ShootBook(Studio& studio) {
   studio.StartGame();
+  studio.Wait(kQuietTime);
   GameManager::Instance().SetCurrentGeneration(5);
   GameManager::Instance().GetTechTreeWindow().OpenWindow(TechTreeWindow::kImprovementsPage);
   const std::pair<std::string_view, std::string_view> pages[] = {{"Blueprint Bank", "improvement"},
@@ -67,6 +74,7 @@ void ShootDoom(Studio& studio) {
   for (const auto& [generations, name] : {std::pair{15, "prophecy"}, {2, "warning"}, {1, "break"}}) {
     tower.SetGenerationsToDoom(generations);
     tower.OnNewGenerationStarted();
+    studio.Wait(kQuietTime);
     game.AddAction(game.GetSpecialEventManager());
     ShootToast(studio, name);
     studio.Settle();
