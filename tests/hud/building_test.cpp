@@ -66,7 +66,7 @@ TEST_F(BuildingTest, AWildGoldMineCannotBeTornDown) {
 
 TEST_F(BuildingTest, PlayGoesOnHoweverTheBookIsClosed) {
   const std::function<void()> ways[] = {[&] { Press(Key::B); }, [&] { Click("icons/close"); },
-                                        [&] { ClickAt({-620, 0}); }};
+                                        [&] { ClickAt({620, 0}); }};
   for (const auto& close : ways) {
     Press(Key::B);
     Wait(0.5F);

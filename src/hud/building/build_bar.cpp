@@ -14,7 +14,7 @@ namespace {
 // In the middle of the room that the sidebar leaves...
 const Frame kCentered = At(Anchor::Bottom, {kFit, kFit}, {-Sidebar::kWidth / 2, 6});
 // ...unless the enter button needs that place, or there is only the tear-down to offer.
-const Frame kInCorner = At(Anchor::BottomLeft, {kFit, kFit}, {24, 6});
+const Frame kInCorner = At(Anchor::BottomLeft, {kFit, kFit}, {40, 6});
 
 constexpr Insets kPadding{22, 30, 22, 22};
 constexpr Vec2 kRibbonSize{210, kit::kRibbonHeight};
