@@ -63,7 +63,7 @@ void FamePanel::BuildPlate() {
   _topFameText = &kit::Label(*_topFameRow, "", {.size = 19, .color = kit::kGold, .wrap = false}, Fill());
   _topFameText->Object().Add<Scaler>();
 
-  Image& plate = kit::Panel(*this, At(Anchor::TopRight, {250, 84}), Padded({78, 14, 20, 14}));
+  Image& plate = kit::Panel(*this, At(Anchor::TopRight, {250, 84}), Padded({88, 14, 22, 14}));
   plate.Object().Add<Tooltip>("Tooltip/Fame");
   _text =
       &kit::Label(plate, "", {.font = Font::Title, .size = 38, .color = kit::kInk, .wrap = false}, Fill());

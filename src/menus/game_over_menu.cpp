@@ -45,7 +45,7 @@ void GameOverMenu::OnCreate() {
   kit::Ribbon(panel, "Game Over", At(Anchor::Top, {440, 0}, {0, 22}));
 
   Widget& left = kit::Column(panel, Sized(300, kFill), 8);
-  _hero = &left.Add<SavedHeroView>("Hero", 250);
+  _hero = &left.Add<SavedHeroView>("Hero", 240);
   _nameText = &kit::Label(left, "", {.font = Font::Title, .size = 34, .color = kit::kInk, .wrap = false},
                           Sized(kFill, 48));
   kit::Label(left, "Last Of The Line", kit::Heading(20), Fill());

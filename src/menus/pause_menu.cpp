@@ -36,7 +36,7 @@ void PauseMenu::OnExitClicked() {
 
 void PauseMenu::OnCreate() {
   kit::ClickBlocker(*this);
-  _window = &kit::Panel(*this, At(Anchor::Center, {420, kFit}), InColumn(14, {44, 56, 44, 34}));
+  _window = &kit::Panel(*this, At(Anchor::Center, {460, kFit}), InColumn(14, {44, 56, 44, 34}));
   _window->Object().Add<Scaler>(ScalerSettings{.maxScale = 1.04F, .pulseDuration = 0.4F});
   kit::Ribbon(*_window, "Paused", At(Anchor::Top, {320, 0}, {0, 22}));
   kit::Label(*_window, GameControl::Instance().Tutorial ? "Paused Tutorial Message" : "Paused Message",

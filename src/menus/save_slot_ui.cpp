@@ -95,7 +95,7 @@ void SaveSlotUI::ShowHero(const GameSaveInfo& info) {
   _hero->Show(info);
   _nameText->SetText(EscapeMarkup(info.Name));
   _nameText->SetTextColor(kit::kInk);
-  _lifespanText->SetText(FormatNumber(info.RemainingLife));
+  _lifespanText->SetText(FormatNumber(std::max(info.RemainingLife, 0)));
   _fameText->SetText(FormatNumber(info.Fame));
   _generationText->SetText(over ? Localize("Game Over") : Localize("Generation {0}", info.CurrentGeneration));
   kit::LabelOf(*_playButton).SetTerm(over ? "Stats" : "Load");

@@ -59,7 +59,7 @@ void MessageBox::OnCreate() {
 
   _buttonRow = &kit::Row(*_content, Sized(kFill, kFit), 14);
   for (int i = 0; i < std::ssize(_buttons); ++i) {
-    _buttons[i] = i == 0 ? &kit::PrimaryButton(*_buttonRow, "") : &kit::PlainButton(*_buttonRow, "");
+    _buttons[i] = &kit::PlainButton(*_buttonRow, "");
     _buttons[i]->Object().SetName("Option " + std::to_string(i));
     _buttons[i]->Clicked.Subscribe(this, [this, i] { OnButtonClicked(i); });
   }
@@ -91,7 +91,10 @@ void MessageBox::ShowTopMessageBox() {
     const bool shown = i < info.buttonText.size() && !info.buttonText[i].empty();
     _buttons[i]->SetVisible(shown);
     if (!shown) continue;
-    _buttons[i]->SetFrame(Sized(info.buttonText.size() == 1 ? 240 : kFill, kit::kButtonSize.y));
+    // Among several choices, none is recommended.
+    const bool alone = std::ranges::count(info.buttonText, "") + 1 == std::ssize(info.buttonText);
+    _buttons[i]->Face().SetSprite(Sprites::Get(alone ? "ui/button_green" : "ui/button_wood"));
+    _buttons[i]->SetFrame(Sized(alone ? 240 : kFill, kit::kButtonSize.y));
     kit::LabelOf(*_buttons[i]).SetText(info.buttonText[i]);
     _buttons[i]->Focus();
   }

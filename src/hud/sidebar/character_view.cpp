@@ -70,7 +70,7 @@ void CharacterView::OnCreate() {
 void CharacterView::BuildPortrait() {
   const PortraitFrame frame(*this);
   _portrait = &frame.disc;
-  _characterPreview = &frame.disc.Add<CharacterPreview>("Portrait", At(Anchor::Center, {0, 0}, {0, 2}), 172);
+  _characterPreview = &frame.disc.Add<CharacterPreview>("Portrait", At(Anchor::Center, {0, 0}, {0, 4}), 194);
   frame.name.Object().Add<TextBinding>("Name");
   frame.head.Add<GenderView>("Gender", At(Anchor::TopRight, {40, 40}));
 }

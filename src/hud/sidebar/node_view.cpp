@@ -30,7 +30,7 @@ void NodeView::OnCreate() {
   _iconImage = &frame.disc.Add<Image>("Image", nullptr, Fill({16, 10, 16, 22}));
   _nameText = &frame.name;
   _lifeBar = &Add<LifeBar>("Life Bar");
-  _description = &kit::Label(kit::Well(*this, Fill(), Padded(Insets::All(12))), "", kit::Body(20), Fill());
+  _description = &kit::Label(*this, "", kit::Body(21), Sized(kFill, kFit));
   SetVisible(false);
 }
 

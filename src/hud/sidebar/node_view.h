@@ -11,7 +11,7 @@ class Text;
 // The sidebar's page for a place: picture, name, what life it has left, and what it does.
 class NodeView : public Widget {
  public:
-  NodeView() : Widget(Fill(), InColumn(6, {}, Anchor::Top)) {}
+  NodeView() : Widget(Fill(), InColumn(12, {}, Anchor::Top)) {}
 
   Node* SelectedNode() const { return _selectedNode; }
   void SetSelectedNode(Node* node);

@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/text/localization.h"
 #include "hud/fame_panel.h"
 #include "hud/sidebar/character_view.h"
 #include "hud/sidebar/inspection_tab.h"
@@ -70,6 +71,8 @@ void Sidebar::Refresh() {
   _stale = false;
   if (!_targetNode) _targetNode = ThePlayer().HostNode();
   if (!_targetNode) return;
+  const int generation = GameManager::Instance().CurrentGeneration();
+  _generationText->SetText(generation > 0 ? Localize("Generation {0}", generation) : "");
   RefreshHighlight();
   RefreshEnemyTabs();
   _nodeInspectionTab->SetVisible(HasNodeTab(*_targetNode));
@@ -103,6 +106,7 @@ void Sidebar::OnCreate() {
   _characterView = &panel.Add<CharacterView>("Character View");
   _nodeView = &panel.Add<NodeView>("Node View");
   _itemsOnGround = &panel.Add<ItemsOnNodeView>("Items On Ground");
+  _generationText = &kit::Label(panel, "", kit::Heading(20), At(Anchor::Bottom, {240, 30}, {-5, 24}));
 
   _slidingPanel = &Object().Add<SlidingPanel>(SlideDirection::Right);
   Button& pushAside = kit::IconButton(*this, "icons/arrow", At(Anchor::BottomLeft, {44, 48}, {-16, 14}));
@@ -113,8 +117,7 @@ void Sidebar::OnCreate() {
   });
 
   _inspectionEffect = &Scene::Root().AddChild("InspectionEffect");
-  _inspectionEffect->Add<SpriteRenderer>(Sprites::Get("cursor/frame"), 0, SortingLayer::Overlay)
-      .SetColor(kit::kGold);
+  _inspectionEffect->Add<SpriteRenderer>(Sprites::Get("cursor/frame"), 0).SetColor(kit::kGold);
   _inspectionEffect->Add<Scaler>(ScalerSettings{.maxScale = 1.06F, .bounceOnStart = true});
   _inspectionEffect->SetActive(false);
   RequestLateUpdates();
@@ -131,6 +134,7 @@ Tab& Sidebar::AddTab(std::string name) {
 
 void Sidebar::OnLateUpdate() {
   if (_stale) Refresh();
+  _generationText->SetVisible(_selectedTab == _playerInspectionTab && !_itemsOnGround->Visible());
 }
 
 void Sidebar::RefreshHighlight() {

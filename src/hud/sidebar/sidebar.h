@@ -14,6 +14,7 @@ class Node;
 class NodeInspectionTab;
 class NodeView;
 class SlidingPanel;
+class Text;
 
 // The panel on the right through which the player inspects one node: a tab for the hero, one for the place
 // and one for everybody else who stands there.
@@ -70,6 +71,7 @@ class Sidebar : public Widget {
   CharacterView* _characterView = nullptr;
   NodeView* _nodeView = nullptr;
   ItemsOnNodeView* _itemsOnGround = nullptr;
+  Text* _generationText = nullptr;
   SlidingPanel* _slidingPanel = nullptr;
 };
 

@@ -165,7 +165,8 @@ void Bot::Build() {
   const NodeType choice = _dice.Pick(builds);
   const auto& offered = Here().GetTownImprovement()->BuildsInto();
   _tally.Count("built", EnumName(choice));
-  if (_driver.Options().mobile || _dice.Chance(0.5F)) return _driver.Click(EnumName(choice));
+  if (_driver.Options().mobile || _dice.Chance(0.5F))
+    return _driver.Click("Build " + std::string(EnumName(choice)));
   _driver.Press(
       static_cast<Key>(ToInt(Key::Digit1) + (std::ranges::find(offered, choice) - offered.begin())));
 }
