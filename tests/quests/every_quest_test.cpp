@@ -113,13 +113,16 @@ TEST_F(EveryQuestTest, Buildings) {
 }
 
 TEST_F(EveryQuestTest, ASpecialTownAndARailway) {
-  for (const Node* side : Area(Forest).GetNeighbors(*ThePlayer().HomeTown())) {
-    if (side->IsTownImprovement()) Area(Forest).PlaceNode(NodeType::Farm, side->WorldAreaCoords(), true);
+  // Three farms make a ranch; not every town has room for them.
+  for (const Town* town : Area(Forest).Towns()) {
+    for (const Node* side : Area(Forest).GetNeighbors(*town)) {
+      if (side->IsTownImprovement()) Area(Forest).PlaceNode(NodeType::Farm, side->WorldAreaCoords(), true);
+    }
   }
   Stay();
   ExpectPaid(Find(QuestType::CraftTown));
 
-  Node& origin = Build(NodeType::Station, Forest);
+  Node& origin = Build(NodeType::Station, Desert);
   Node& terminus = Build(NodeType::Station, Meadow);
   origin.Producer()->SpawnLoot();
   Visit(origin);
