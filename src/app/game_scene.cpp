@@ -24,13 +24,11 @@
 #include "ui_kit/screen_fader.h"
 #include "ui_kit/toaster.h"
 #include "ui_kit/tooltip.h"
+#include "world/fog/fog_look.h"
 #include "world/world.h"
 
 namespace bw {
 namespace {
-
-// What shows beyond the last area: more fog.
-constexpr Color kSky = Color::Hex(0xf1f5fb);
 
 void AddServices(SceneObject& object, GameParts& parts) {
   parts.turnLoop = &object.Add<TurnLoop>(object.Add<ActionQueue>());
@@ -43,7 +41,7 @@ void AddServices(SceneObject& object, GameParts& parts) {
 
 void AddMap(SceneObject& root, GameParts& parts) {
   SceneObject& camera = root.AddChild("Main Camera");
-  camera.Add<Camera>(SettingsMenu::CameraZoom(), kSky);
+  camera.Add<Camera>(SettingsMenu::CameraZoom(), FogLook::kColor);
   parts.cameraController = &camera.Add<CameraController>();
 
   parts.gameWorld = &BuildWorld(root);
