@@ -49,6 +49,8 @@ void AddMap(SceneObject& root, GameParts& parts) {
 
   parts.worldCanvas = &root.AddChild("WorldCanvas").Add<Canvas>(Canvas::Space::World);
   parts.worldCanvas->SetSortingLayer(SortingLayer::Top);
+  // Callouts stay readable over fire and smoke.
+  parts.worldCanvas->SetSortingOrder(std::numeric_limits<std::int16_t>::max());
   parts.worldCalloutHost = &parts.worldCanvas->Add<CalloutHost>("Callouts");
 }
 
