@@ -9,6 +9,11 @@ RoutineHandle Scaler::Bounce() {
   return Restart(_bounceRoutine, DoBounce());
 }
 
+void Scaler::SetRestScale(float scale) {
+  _startScale = Vec2(scale);
+  Object().SetScale(_startScale);
+}
+
 void Scaler::OnCreate() { _startScale = Object().Scale(); }
 
 // Being hidden may have cut a pulse short.

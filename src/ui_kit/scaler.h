@@ -21,6 +21,8 @@ class Scaler : public Component {
   RoutineHandle Bounce();
   // The bounce ends after its present pulse.
   void Stop() { _bouncing = false; }
+  // Gives the object the size that its pulses start from.
+  void SetRestScale(float scale);
 
  protected:
   void OnCreate() override;

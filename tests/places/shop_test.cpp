@@ -58,7 +58,7 @@ TEST_F(ShopTest, BuyingByPointerEmptiesTheStandUntilARestock) {
   EXPECT_EQ(ThePlayer().Money(), 0);
 
   Click("Offer3");
-  Click("Offer3");
+  Click("SelectorArrow");
   WaitForToast("Not Enough Money");
   EXPECT_FALSE(ThePlayer().HasEquipment(EquipmentType::Pickaxe));
 

@@ -48,6 +48,8 @@ void ShopLootView::OnCreate() {
   _priceText = &kit::Label(*_priceTag, "", kit::Body(24), Sized(kFit, kFit));
 
   _selectorArrow = &Add<SelectorArrow>("SelectorArrow", Vec2{0, kSize.y / 2 + 8});
+  // It says "Buy", so it gets clicked.
+  _selectorArrow->SetBlocksPointer(true);
   SetHighlighted(false);
 }
 

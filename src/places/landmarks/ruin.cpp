@@ -11,6 +11,7 @@
 #include "loot/loot_host.h"
 #include "places/clearable/node_cleared_handler.h"
 #include "quests/quest_factory.h"
+#include "ui_kit/scaler.h"
 
 namespace bw {
 namespace {
@@ -36,7 +37,8 @@ Ruin::Ruin(const NodeTemplate& nodeTemplate)
     : Node(nodeTemplate),
       _deliveryItemType(nodeTemplate.data.Get<EquipmentType>("DeliveryItemType")),
       _deliveryTargetNodeType(nodeTemplate.data.Get<NodeType>("DeliveryTargetNodeType")),
-      _idolHostPosition(nodeTemplate.data.Get<Vec2>("IdolHostPosition")) {}
+      _idolHostPosition(nodeTemplate.data.Get<Vec2>("IdolHostPosition")),
+      _idolHostScale(nodeTemplate.data.Get<float>("IdolHostScale")) {}
 
 void Ruin::Initialize() {
   Node::Initialize();
@@ -111,6 +113,7 @@ void Ruin::TakeIdolBack() {
 void Ruin::DisplayIdol() {
   LootHost& host = *LootHosts().at(IndexOnNode(*this, _idol));
   host.Object().SetLocalPosition(_idolHostPosition);
+  host.GetScaler().SetRestScale(_idolHostScale);
   host.Renderer().SetSortingOrder(SortingOrder() + 1);
   ClearedHandler()->SetCleared(false);
 }

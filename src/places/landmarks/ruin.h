@@ -35,6 +35,7 @@ class Ruin : public Node {
   EquipmentType _deliveryItemType;
   NodeType _deliveryTargetNodeType;
   Vec2 _idolHostPosition;
+  float _idolHostScale;
   EquipmentPtr _idol;
 };
 

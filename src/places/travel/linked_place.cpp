@@ -5,6 +5,7 @@
 #include "core/camera/camera_controller.h"
 #include "core/game_manager.h"
 #include "core/saves/references.h"
+#include "hud/sidebar/sidebar.h"
 #include "world/world_area.h"
 
 namespace bw {
@@ -14,6 +15,7 @@ void TravelTo(Node& destination) {
   destination.HostWorldArea()->OpenNeighbors(destination.WorldAreaCoords());
   destination.AddCharacter(hero, /*moveCharacter=*/true, /*initialize=*/true);
   hero.Controller().RefreshPossibleMoves(/*mustMove=*/false, /*includeBorderPaths=*/true);
+  GameManager::Instance().GetSidebar().SetTargetNode(&destination);
   GameManager::Instance().GetCameraController().SetTargetPosition(hero.Position());
 }
 

@@ -6,6 +6,8 @@
 #include "places/clearable/forest.h"
 #include "places/landmarks/volcano.h"
 #include "playtest/shots/studio.h"
+#include "ui_kit/sliding_panel.h"
+#include "ui_kit/toaster.h"
 #include "world/world_base.h"
 
 namespace bw {
@@ -15,8 +17,16 @@ Node& FindPlace(AreaKind area, NodeType type) {
   return *GameManager::Instance().GetWorld().FindArea(area)->FindNodes(type).front();
 }
 
+// They would cover the scene's title.
+void WaitForToasts(Studio& studio) {
+  do {
+    studio.Wait(1);
+  } while (GameManager::Instance().GetToaster().GetSlidingPanel().Object().ActiveSelf());
+}
+
 void Enter(Studio& studio, Node& shop) {
   studio.Teleport(shop);
+  WaitForToasts(studio);
   studio.Press(Key::Enter);
   studio.Wait(2);
 }
@@ -39,7 +49,7 @@ const ShotSeries kShop("shop", [](Studio& studio) {
   studio.Click("Offer2");
   studio.Wait(1);
   studio.Click("Offer2");
-  studio.Wait(0.7F);
+  studio.Wait(1.5F);
   studio.Shoot("purchase");
   studio.Wait(2);
   studio.Shoot("bought");
@@ -50,7 +60,8 @@ const ShotSeries kShop("shop", [](Studio& studio) {
   studio.Shoot("too_dear");
   Leave(studio);
 
-  ThePlayer().ReceiveLoot(LootFactory::Create(EquipmentType::Sword7));
+  ThePlayer().SetItem1(LootFactory::Create(EquipmentType::Sword7));
+  ThePlayer().SetItem2(LootFactory::Create(EquipmentType::Gift2));
   Enter(studio, trader);
   studio.Click("Offer2");
   studio.Wait(1);
@@ -59,6 +70,7 @@ const ShotSeries kShop("shop", [](Studio& studio) {
 
 const ShotSeries kForest("forest", [](Studio& studio) {
   studio.StartGame();
+  WaitForToasts(studio);
   auto* forest = GameManager::Instance().GetWorld().FindNode<Forest>();
   GameManager::Instance().GetEventView().StartEvent(EventType::Forest, forest);
   studio.Wait(1.3F);
