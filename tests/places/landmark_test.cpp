@@ -66,6 +66,32 @@ TEST_F(LandmarkTest, TheCauldronTradesLifeForBoonsWithoutAYearPassing) {
   EXPECT_EQ(Game().CurrentYear(), year);
 }
 
+TEST_F(LandmarkTest, ASipTooManyEndsTheGame) {
+  Visit(Put(NodeType::WitchCauldron, East()));
+  ThePlayer().Life().AddLifespan(1 - ThePlayer().Life().RemainingLife());
+  WaitUntil("the hero's death", [this] {
+    Press(Key::Enter);
+    return Game().State() == GameState::GameOver;
+  });
+  WaitUntil("the menu", [] { return !GameManager::Exists(); });
+}
+
+TEST_F(LandmarkTest, EveryPlaceOnTheMapCanDescribeItselfInEveryLanguage) {
+  Put(NodeType::Station, West());
+  Put(NodeType::Lighthouse, East());
+  Put(NodeType::Caravan, Middle() + Direction::North);
+  Put(NodeType::Airship1, Middle() + Direction::South);
+  for (const std::string& language : Localization::Languages()) {
+    Localization::SetLanguage(language);
+    for (const WorldArea* area : Game().GetWorld().WorldAreas()) {
+      for (const Node* node : area->Nodes()) {
+        const std::string words = node->GetName() + node->GetDescription() + node->GetEnterText();
+        EXPECT_EQ(words.find_first_of("{_"), words.npos) << words;
+      }
+    }
+  }
+}
+
 TEST_F(LandmarkTest, TheFountainAnnouncesARefillOnlyOnceItHasBeenSeen) {
   const Coords cell = Middle() + Coords{1, 1};
   Node& fountain = Put(NodeType::FountainOfYouth, cell);
