@@ -16,7 +16,7 @@ constexpr Vec2 kBubblePosition{0, 0.95F};
 // The cloud lies above its trail of small bubbles.
 constexpr Vec2 kWishPosition{0, 0.06F};
 constexpr float kWishScale = 0.72F;
-// Over every row of places, under the fog.
+// Over every row of places.
 constexpr int kBubbleOrder = 20000;
 
 constexpr float kPauseBeforeRoar = 0.2F;
@@ -32,6 +32,10 @@ SceneObject& AddBubble(SceneObject& dragon, std::string name, EquipmentType wish
   icon.SetScale(kWishScale);
   icon.Add<SpriteRenderer>(LootFactory::GetIcon(wish), kBubbleOrder + 1);
   return bubble;
+}
+
+void SetSortingLayer(const SceneObject& object, SortingLayer layer) {
+  for (Graphic* graphic : object.GetAllInChildren<Graphic>()) graphic->SetSortingLayer(layer);
 }
 
 }  // namespace
@@ -88,6 +92,8 @@ Routine DragonController::ShowDragonWantsIdol() {
   const Coords cell = dragon.WorldAreaCoords();
   const bool wasOpen = area.GetClouds().IsOpen(cell);
   area.Open(cell);
+  // The dragon and its thought reach beyond the one cell that is open.
+  SetSortingLayer(Object(), SortingLayer::Overlay);
 
   Cinematic cinematic;
   co_await cinematic.FlyTo(dragon.Position());
@@ -97,6 +103,7 @@ Routine DragonController::ShowDragonWantsIdol() {
   SoundEffectsController::PlayBossSound(dragon.BossClass());
   co_await Seconds(kRoarTime);
 
+  SetSortingLayer(Object(), SortingLayer::Default);
   area.GetClouds().SetOpen(cell, wasOpen);
   co_await cinematic.End();
 }

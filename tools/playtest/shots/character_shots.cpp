@@ -173,9 +173,10 @@ const ShotSeries kHero("hero", [](Studio& studio) {
   studio.Shoot("trait_choice");
   studio.Settle();
 
+  area.CloseAll();
   player.ReceiveLoot(LootFactory::Create(Idol));
   studio.WaitUntil("the dragon's roar", [&] { return area.Boss()->Renderer().State() == "Attack"; });
-  studio.Wait(0.9F);
+  studio.Wait(0.35F);
   studio.Shoot("dragon");
 });
 
