@@ -204,7 +204,7 @@ void Bot::Trade() {
   if (const auto offer = BestOffer(static_cast<Shop&>(Here()))) {
     _tally.Count("entered", "purchase");
     for (int clicks = 0; clicks < 2 && InteractableEncounter(); ++clicks)
-      _driver.Click("Slot" + std::to_string(*offer + 1));
+      _driver.Click("Offer" + std::to_string(*offer + 1));
     _driver.WaitUntil("the purchase",
                       [] { return InteractableEncounter() || !Game().GetEventView().Active(); });
   }

@@ -11,6 +11,7 @@ namespace bw {
 void RunBot(const DriverOptions& options, const BotOptions& botOptions, Report& report);
 void RunMonkey(const DriverOptions& options, int frames, Report& report);
 
+void RunContent(const DriverOptions& options, Report& report);
 void RunBench(DriverOptions options, Report& report);
 
 // Saves again to `resave`, unless that is empty.

@@ -1,0 +1,168 @@
+#include "characters/lifespan_tracker.h"
+#include "characters/player.h"
+#include "core/game_control.h"
+#include "core/game_manager.h"
+#include "core/saves/save_load_manager.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/files.h"
+#include "engine/storage/settings.h"
+#include "engine/text/localization.h"
+#include "menus/main_menu.h"
+#include "menus/pause_menu.h"
+#include "menus/save_slot_ui.h"
+#include "menus/settings_menu.h"
+#include "support/game_test.h"
+#include "ui_kit/message_box.h"
+#include "ui_kit/theme.h"
+#include "ui_kit/toaster.h"
+
+namespace bw {
+namespace {
+
+class MenuTest : public AppTest {
+ protected:
+  using AppTest::AppTest;
+
+  void Await(MenuState state) {
+    WaitUntil(EnumName(state), [&] { return Scene::Find<MainMenu>() && Scene::Find<MainMenu>()->State() == state; });
+  }
+  void OpenOptions() {
+    Click("Tap to Start");
+    Click("icons/options");
+    Await(MenuState::Settings);
+  }
+  void LoseAGame() {
+    SaveLoadManager::DeleteSaveFile(0);
+    StartGame();
+    ThePlayer().Life().SetLifespan(0);
+    Await(MenuState::GameOver);
+  }
+  static SaveSlotUI::Content FirstSlot() { return Scene::Find<SaveSlotUI>()->GetContent(); }
+};
+
+TEST_F(MenuTest, TheKeyboardAloneStartsAGameAndEscapeQuits) {
+  Wait(2);
+  Press(Key::Escape);
+  EXPECT_TRUE(Engine::Current().IsQuitting());
+  Press(Key::Enter);
+  Await(MenuState::Menu);
+  Frames();
+  for (const Key key : {Key::Right, Key::Enter, Key::Left, Key::Enter}) Press(key);
+  Settle();
+  EXPECT_FALSE(GameControl::Instance().Tutorial);
+  EXPECT_TRUE(SaveLoadManager::SaveFileExists(1));
+}
+
+TEST_F(MenuTest, ADamagedSlotIsNeverPlayedOverButCanBeDeleted) {
+  WriteFileAtomically(SaveLoadManager::SaveSlotPath(0), "\x07");
+  Click("Tap to Start");
+  Click("Play 0");
+  EXPECT_EQ(FirstSlot(), SaveSlotUI::Content::Damaged);
+  EXPECT_FALSE(MessageBox::IsOpenAndBlocking());
+  Click("Delete 0");
+  Answer(0);
+  EXPECT_EQ(ReadFile(SaveLoadManager::SaveSlotPath(0)), "\x07");
+  Click("Delete 0");
+  Answer(1);
+  EXPECT_EQ(FirstSlot(), SaveSlotUI::Content::Empty);
+}
+
+TEST_F(MenuTest, AFailedLoadIsReportedOnceAndLeadsToTheTitle) {
+  StartGame();
+  const std::string bytes = ReadFile(SaveLoadManager::SaveSlotPath(0));
+  EXPECT_FALSE(TryLoad(bytes.substr(0, bytes.size() / 2)));
+  Answer(1);
+  Await(MenuState::Title);
+  EXPECT_FALSE(MessageBox::IsOpenAndBlocking());
+  EXPECT_TRUE(TakeProblem("Load Game Failed"));
+  Problems().clear();
+}
+
+TEST_F(MenuTest, EachLostGameUnlocksTheNextGraphicsModeAndItsSlotShowsItsTotals) {
+  LoseAGame();
+  EXPECT_TRUE(SettingsMenu::IsGraphicsModeUnlocked(0));
+  EXPECT_FALSE(SettingsMenu::IsGraphicsModeUnlocked(1));
+  LoseAGame();
+  Click("Back");
+  Click("Play 0");
+  Await(MenuState::GameOver);
+
+  Click("Back");
+  Click("icons/options");
+  Click("Graphics Mode 1");
+  Click("Graphics Mode 2");
+  EXPECT_TRUE(Camera::Main()->Effects().sepia && !Camera::Main()->Effects().threshold);
+  Click("Camera Effects On");
+  EXPECT_EQ(SettingsMenu::GraphicsMode(), -1);
+  EXPECT_FALSE(Camera::Main()->Effects().sepia);
+}
+
+TEST_F(MenuTest, AGraphicsModeThatIsLockedOrUnknownReadsAsNone) {
+  for (const int stored : {1, 7, -3}) {
+    Settings::SetInt("Graphics Mode", stored);
+    SettingsMenu::RefreshGraphicsModes();
+    EXPECT_EQ(SettingsMenu::GraphicsMode(), -1) << stored;
+  }
+}
+
+TEST_F(MenuTest, SettingsAndTheLanguageTakeEffectAtOnceAndAreStored) {
+  OpenOptions();
+  Click("Music Volume");
+  EXPECT_FLOAT_EQ(SettingsMenu::MusicVolume(), 0.5F);
+  Click("Language");
+  Click("es");
+  EXPECT_EQ(Settings::GetString(Localization::kSettingsKey, ""), "es");
+  Click("Back");
+  Await(MenuState::Settings);
+  EXPECT_EQ(kit::LabelOf(static_cast<Control&>(*FindReachable("Credits"))).GetText(), "Créditos");
+  EXPECT_FALSE(FindReachable("Website")) << "a button without a link";
+}
+
+class HalloweenPhoneMenuTest : public MenuTest {
+ protected:
+  HalloweenPhoneMenuTest() : MenuTest({.mobile = true, .today = {2026, 10, 31}}) {}
+};
+
+TEST_F(HalloweenPhoneMenuTest, AnnouncesTheHolidayAndUnlocksNoGraphicsMode) {
+  Await(MenuState::Title);
+  EXPECT_EQ(Scene::Find<Toaster>()->Current().title, "Halloween");
+  EXPECT_FALSE(SettingsMenu::UseCameraEffects());
+  LoseAGame();
+  EXPECT_FALSE(SettingsMenu::IsGraphicsModeUnlocked(0));
+}
+
+class PauseTest : public GameTest {
+ protected:
+  static PauseMenu& Menu() { return GameManager::Instance().GetPauseMenu(); }
+};
+
+TEST_F(PauseTest, StopsTimeOnlyWhileTheGameIsBusyAndLeavingStartsItAgain) {
+  Press(Key::Escape);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(GameManager::Instance().WaitingForPlayerMove());
+  Press(Key::Enter);
+  Settle();
+
+  GameManager::Instance().SetState(GameState::Advancing);
+  Press(Key::Escape);
+  EXPECT_EQ(Time::Scale(), 0);
+  Click("Exit To Menu");
+  Frames();
+  EXPECT_EQ(Scene::Index(), kMenuScene);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(PauseTest, NeverStopsTimeThatAMessageHasStartedAgain) {
+  GameManager::Instance().SetState(GameState::Advancing);
+  Time::SetScale(0);
+  MessageBox::Show({.closedCallback = [] { Time::SetScale(1); }});
+  Menu().Show();
+  Answer();
+  Click("Resume");
+  Wait(0.5F);
+  EXPECT_FALSE(Menu().Open());
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace bw
