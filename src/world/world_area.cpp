@@ -111,13 +111,15 @@ std::vector<Coords> WorldArea::EmptyCoords() const {
   return cells;
 }
 
+bool WorldArea::FacesBorderPath(Coords cell) const {
+  return std::ranges::any_of(DirectionHelper::SideDirections,
+                             [&](Direction side) { return Holds(cell + side, NodeType::BorderPath); });
+}
+
 std::vector<Node*> WorldArea::PlaceNodesRandomly(NodeType type, int count) {
   std::vector<Coords> cells = EmptyCoords();
   if (NodeFactory::BlocksMovement(type)) {
-    std::erase_if(cells, [this](Coords cell) {
-      return std::ranges::any_of(DirectionHelper::SideDirections,
-                                 [&](Direction side) { return Holds(cell + side, NodeType::BorderPath); });
-    });
+    std::erase_if(cells, [this](Coords cell) { return FacesBorderPath(cell); });
   }
   std::vector<Node*> nodes;
   while (std::ssize(nodes) < count && !cells.empty()) {

@@ -128,6 +128,7 @@ class WorldArea : public Component {
   virtual void Generate();
   // The cells that hold nothing but an Empty node.
   std::vector<Coords> EmptyCoords() const;
+  bool FacesBorderPath(Coords cell) const;
   // On empty cells, as long as there are any. What blocks the way is kept clear of the border paths.
   std::vector<Node*> PlaceNodesRandomly(NodeType type, int count);
   void SpawnThunderstormsRandomly(int count);

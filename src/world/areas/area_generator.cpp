@@ -51,9 +51,15 @@ void AreaGenerator::Generate() {
 }
 
 void AreaGenerator::PlaceDoomTower() {
-  // Far enough from the ring for a pot on every side.
-  const Coords cell{Dice::Game().Range(2, _area.WorldWidth() - 3),
-                    Dice::Game().Range(2, _area.WorldHeight() - 3)};
+  // Far enough from the ring for a pot on every side, and for none of them to block a passage.
+  std::vector<Coords> cells;
+  for (int y = 2; y < _area.WorldHeight() - 3; ++y) {
+    for (int x = 2; x < _area.WorldWidth() - 3; ++x) {
+      const auto potBlocks = [&](Direction side) { return _area.FacesBorderPath(Coords{x, y} + side); };
+      if (std::ranges::none_of(DirectionHelper::SideDirections, potBlocks)) cells.push_back({x, y});
+    }
+  }
+  const Coords cell = Dice::Game().Pick(cells);
   PlaceAround(cell, NodeType::OfferingPot);
   Node& tower = _area.PlaceNode(NodeType::DoomTower, cell, /*initialize=*/true);
   tower.SetQuest(AddQuest(QuestType::DoomClock));

@@ -1,8 +1,8 @@
 #include "characters/player.h"
 #include "core/camera/camera_controller.h"
 #include "core/game_manager.h"
+#include "engine/ui/canvas.h"
 #include "playtest/shots/studio.h"
-#include "quests/quest.h"
 #include "world/border/border_path.h"
 #include "world/world_base.h"
 
@@ -20,15 +20,6 @@ void Look(Studio& studio, Vec2 position, float size, const std::string& name) {
   studio.Shoot(name);
 }
 
-// Waits for the sparks and the toasts of all that is found.
-void Reveal(Studio& studio, const std::vector<WorldArea*>& areas) {
-  for (WorldArea* area : areas) {
-    for (const QuestPtr& quest : area->Quests()) quest->SetDiscovered(true);
-    area->OpenAll();
-  }
-  studio.Wait(2);
-}
-
 void ShootFog(Studio& studio) {
   studio.StartGame();
   const Player& player = ThePlayer();
@@ -44,7 +35,10 @@ void ShootFog(Studio& studio) {
 void ShootWorld(Studio& studio) {
   ShootFog(studio);
   const WorldBase& world = GameManager::Instance().GetWorld();
-  Reveal(studio, world.WorldAreas());
+  for (WorldArea* area : world.WorldAreas()) area->OpenAll();
+  GameManager::Instance().HudCanvas().Object().SetTint(kWhite.WithAlpha(0));
+  GameManager::Instance().GetCameraController().SetUseWorldOffset(false);
+  studio.Wait(2);
   for (const WorldArea* area : world.WorldAreas()) {
     const std::string name(EnumName(area->Kind()));
     Look(studio, area->Center(), kWholeArea, name);
