@@ -9,7 +9,7 @@ namespace bw {
 namespace {
 
 // Every other cell is a shade darker, like a board.
-constexpr Color kDarkCell{0.965F, 0.975F, 0.965F};
+constexpr Color kDarkCell{0.968F, 0.972F, 0.975F};
 // In cells a second.
 constexpr glm::dvec2 kSurfaceDrift{1.0 / 20, -1.0 / 30};
 
