@@ -14,13 +14,12 @@ BW_ENUM(Achievement, ACH_FAME_TIER_1, ACH_FAME_TIER_2, ACH_FAME_TIER_3, ACH_FAME
 
 // What is known of one achievement. The texts are placeholders until the service has answered.
 struct AchievementRecord {
-  Achievement Id{};
   std::string Name = "Title";
   std::string Description = "Description";
   bool Achieved = false;
 };
 
 // A service's own id for each achievement, in the order of the enumeration.
-using AchievementIds = std::array<std::string, kEnumCount<Achievement>>;
+using AchievementIds = std::array<std::string_view, kEnumCount<Achievement>>;
 
 }  // namespace bw

@@ -1,7 +1,6 @@
 #include "store/platform.h"
 
 #include "engine/base/log.h"
-#include "engine/scene/scene_object.h"
 
 namespace bw {
 namespace {
@@ -31,18 +30,6 @@ constexpr std::array<Condition, kEnumCount<Achievement>> kConditions = {{
 }};
 
 }  // namespace
-
-Platform::Platform() {
-  for (const Achievement achievement : kEnumValues<Achievement>) EditRecord(achievement).Id = achievement;
-}
-
-void Platform::OnCreate() {
-  if (_instance) {
-    Object().Destroy();
-  } else {
-    _instance = this;
-  }
-}
 
 void Platform::CheckAchievementConditions() {
   for (const auto& [achievement, counter, mark] : kConditions) {

@@ -20,8 +20,6 @@ class Platform : public Component {
   int MonumentBuilt = 0;
   int TotalWorldsVisited = 0;
 
-  Platform();
-
   // Null when no platform has been started.
   static Platform* Instance() { return _instance; }
 
@@ -40,7 +38,7 @@ class Platform : public Component {
   virtual void OpenRateGame() {}
 
  protected:
-  void OnCreate() override;
+  void OnCreate() override { _instance = this; }
 
   AchievementRecord& EditRecord(Achievement achievement) { return _records[ToInt(achievement)]; }
   // Takes `newScore` as the best fame if it is higher, and says whether it was.

@@ -1,0 +1,17 @@
+#include "store/mobile/ios_platform.h"
+
+#include "engine/base/log.h"
+
+namespace bw {
+
+void iOSPlatform::OnCreate() {
+  Log::Info("In ios platform class");
+  Platform::OnCreate();
+  SignIn();
+}
+
+void iOSPlatform::ReportUnlock(std::string_view achievementId) {
+  _service.ReportAchievement(achievementId, kComplete, /*showBanner=*/true);
+}
+
+}  // namespace bw
