@@ -15,6 +15,7 @@ void StartApp(bool simulateMobile) {
   GameControl::Instance() = {.SimulateMobile = simulateMobile};
   Log::Info("Current Holiday: {}", HolidayHelper::HolidayOn(Time::Today()));
   Control::SetFocusSprite(Sprites::Get("ui/focus"));
+  StartStore();
   Scene::Register(BuildMenuScene);
   Scene::Register(BuildGameScene);
   Scene::Load(kMenuScene);

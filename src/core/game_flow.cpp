@@ -20,6 +20,7 @@
 #include "places/towns/town.h"
 #include "quests/checklist_quest.h"
 #include "quests/quest_manager.h"
+#include "store/platform.h"
 #include "ui_kit/screen_fader.h"
 #include "ui_kit/sliding_panel.h"
 #include "world/world.h"
@@ -76,6 +77,10 @@ void GameFlow::AdvanceGeneration() {
   world.CloseAll();
   game.SetCurrentYear(game.CurrentYear() + kYearsBetweenGenerations);
   game.SetCurrentGeneration(game.CurrentGeneration() + 1);
+  if (Platform* platform = Platform::Instance()) {
+    platform->Generations = game.CurrentGeneration();
+    platform->CheckAchievementConditions();
+  }
 
   // Under the fog every move ends at once.
   for (int year = 0; year < kYearsBetweenGenerations; ++year) {
@@ -178,6 +183,7 @@ void GameFlow::OnPlayerDied() {
   Log::Info("Player lifespan depleted: Game Over");
   game.SetState(GameState::GameOver);
   ShowOpenSidebarButton(false);
+  if (Platform* platform = Platform::Instance()) platform->ReportFinalFame(ThePlayer().Fame());
   // Also in the tutorial: the menu reads the hero and the totals from the slot.
   SaveLoadManager::Save(game, GameControl::Instance().SaveSlotIndex);
   StartRoutine(DoGameOver());

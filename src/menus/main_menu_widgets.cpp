@@ -10,6 +10,7 @@
 #include "menus/quit_script.h"
 #include "menus/save_slot_ui.h"
 #include "menus/settings_menu.h"
+#include "store/platform.h"
 #include "ui_kit/bobbing.h"
 #include "ui_kit/fader.h"
 #include "ui_kit/theme.h"
@@ -83,6 +84,13 @@ void MainMenu::BuildMainButtons() {
   Wire(kit::PlainButton(row, "Language"), [this] { SwitchToMenuState(MenuState::Languages); });
   Wire(kit::PlainButton(row, "Credits"), [this] { SwitchToMenuState(MenuState::Credits); });
   if (!links::kMaker.empty()) Wire(kit::PlainButton(row, "Website"), [this] { GoToOrrimundWebsite(); });
+  Platform* platform = Platform::Instance();
+  if (platform && platform->HasScreens()) {
+    Wire(kit::PlainButton(row, "Leaderboard"), [platform] { platform->ShowLeaderboards(); });
+    Wire(kit::PlainButton(row, "Achievements"), [platform] { platform->ShowAchievements(); });
+  }
+  if (platform && platform->CanRateGame())
+    Wire(kit::PlainButton(row, "Rate"), [platform] { platform->OpenRateGame(); });
   if (!GameControl::IsMobile()) Wire(kit::DangerButton(row, "Quit"), QuitScript::QuitGame);
 }
 

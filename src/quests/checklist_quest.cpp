@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "engine/storage/binary.h"
+#include "store/platform.h"
 #include "world/world_base.h"
 
 namespace bw {
@@ -15,7 +16,12 @@ void ChecklistQuest::SetTotalListItems(int count) {
 void ChecklistQuest::OnItemChecked(const WorldArea* area) {
   const int index = GameManager::Instance().GetWorld().GetWorldAreaIndex(area);
   if (index >= 0 && index < TotalListItems()) _targetList[index] = true;
-  if (Completed() == TotalListItems()) SetComplete(true);
+  Platform* platform = Platform::Instance();
+  // This game's own count: adding one to the store's would count areas seen in another slot, too.
+  if (platform && Type() == QuestType::VisitAllWorlds) platform->TotalWorldsVisited = Completed();
+  if (Completed() != TotalListItems()) return;
+  SetComplete(true);
+  if (platform) platform->CheckAchievementConditions();
 }
 
 std::string ChecklistQuest::GetDescription() const { return DescribeProgress(Completed(), TotalListItems()); }

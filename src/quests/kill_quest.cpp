@@ -5,6 +5,7 @@
 #include "core/saves/references.h"
 #include "engine/base/log.h"
 #include "quests/checklist_quest.h"
+#include "store/platform.h"
 #include "world/world.h"
 
 namespace bw {
@@ -42,6 +43,11 @@ void KillQuest::OnTargetDied() {
   Log::Info("Boss killed!");
   const auto* world = dynamic_cast<const World*>(&GameManager::Instance().GetWorld());
   if (world && world->GetKillAllBossesQuest()) world->GetKillAllBossesQuest()->OnItemChecked(_targetArea);
+  if (Platform* platform = Platform::Instance()) {
+    const bool isFinal = _targetArea && _targetArea->Kind() == AreaKind::Volcano;
+    ++(isFinal ? platform->FinalBossKilled : platform->AnyBossKilled);
+    platform->CheckAchievementConditions();
+  }
 }
 
 }  // namespace bw

@@ -1,6 +1,7 @@
 #include "quests/world_area_quest.h"
 
 #include "places/clearable/node_cleared_handler.h"
+#include "store/platform.h"
 #include "world/world_area.h"
 
 namespace bw {
@@ -18,6 +19,10 @@ BuildQuest::BuildQuest(const QuestTemplate& questTemplate, WorldArea& area)
 void BuildQuest::OnNodePlaced(Node* node) {
   if (node->Type() != Template().nodeType) return;
   SetComplete(true);
+  Platform* platform = Platform::Instance();
+  if (!platform || node->Type() != NodeType::Monument) return;
+  ++platform->MonumentBuilt;
+  platform->CheckAchievementConditions();
 }
 
 ClearQuest::ClearQuest(const QuestTemplate& questTemplate, WorldArea& area)

@@ -37,6 +37,11 @@ void Platform::CheckAchievementConditions() {
   }
 }
 
+void Platform::ReportFinalFame(int fame) {
+  CheckAndUpdateLeaderboardScore(fame);
+  CheckAchievementConditions();
+}
+
 bool Platform::RaiseFame(int newScore) {
   Log::Info("lb best: {} vs new score: {}", Fame, newScore);
   if (newScore <= Fame) return false;

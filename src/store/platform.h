@@ -29,6 +29,8 @@ class Platform : public Component {
   void CheckAchievementConditions();
   virtual void UnlockAchievement(Achievement achievement) = 0;
   virtual void CheckAndUpdateLeaderboardScore(int newScore) = 0;
+  // Both checks, at the end of a hero's career.
+  void ReportFinalFame(int fame);
 
   // Not every store has screens of its own, or a page to rate the game on. Without, the calls do nothing.
   virtual bool HasScreens() const { return false; }

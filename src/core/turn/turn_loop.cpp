@@ -12,6 +12,7 @@
 #include "hud/sidebar/sidebar.h"
 #include "loot/loot_host.h"
 #include "quests/quest_manager.h"
+#include "store/platform.h"
 #include "ui_kit/message_box.h"
 #include "world/world_base.h"
 
@@ -23,6 +24,14 @@ constexpr int kCheatDeathAge = 150;
 void InspectHeroNode() { GameManager::Instance().GetSidebar().SetTargetNode(ThePlayer().HostNode()); }
 
 void OpenAroundHero() { ThePlayer().HostWorldArea()->OpenNeighbors(ThePlayer().WorldAreaCoords()); }
+
+void ReportToStore() {
+  Platform* platform = Platform::Instance();
+  if (!platform) return;
+  platform->Gold = ThePlayer().Money();
+  platform->CheckAchievementConditions();
+  platform->CheckAndUpdateLeaderboardScore(ThePlayer().Fame());
+}
 
 // A monster that falls on the hero does so before the hero has had a look round.
 void OnActionStarting(IActionable* actionable) {
@@ -41,6 +50,7 @@ void TurnLoop::StartTurn() {
   game.GetWorld().TurnStarted();
   OpenAroundHero();
   game.Music().CheckWorldMusic();
+  ReportToStore();
 
   // A reward whose action was dropped when the hero was moved.
   AddIfItHasAction(game.GetQuestManager(), kUrgentPriority);

@@ -2,7 +2,6 @@
 
 #include "characters/player.h"
 #include "core/audio/sound_effects_controller.h"
-#include "core/game_control.h"
 #include "core/game_manager.h"
 #include "encounters/town/town_hud.h"
 #include "encounters/town/town_square.h"
@@ -84,10 +83,7 @@ Routine Wedding::GoIndoors(Hero& mate) {
   co_await _stage.Run(player, TownSquare::kDoor, kProcessionSpeed);
 
   _hud.ShowFameResults(player);
-  if (Platform* platform = Platform::Instance()) {
-    platform->CheckAndUpdateLeaderboardScore(player.Fame());
-    platform->CheckAchievementConditions();
-  }
+  if (Platform* platform = Platform::Instance()) platform->ReportFinalFame(player.Fame());
   co_await _square.PassDoor(1, 0, [&](float alpha) {
     player.Renderer().SetAlpha(alpha);
     mate.Renderer().SetAlpha(alpha);
@@ -98,7 +94,8 @@ Routine Wedding::GoIndoors(Hero& mate) {
 Routine Wedding::AskForRating() {
   const bool goodMoment =
       GameManager::Instance().CurrentGeneration() >= kRatingGeneration && ThePlayer().Fame() >= kRatingFame;
-  if (!GameControl::IsMobile() || !Platform::Instance() || _askedForRating || !goodMoment ||
+  const Platform* platform = Platform::Instance();
+  if (!platform || !platform->CanRateGame() || _askedForRating || !goodMoment ||
       Settings::GetInt(kAskForRatingKey, 1) == 0) {
     co_return;
   }

@@ -77,7 +77,8 @@ void SteamPlatform::DownloadPlayerLeaderboardScore() {
   const auto call = _service.DownloadOwnLeaderboardEntry(
       *_leaderboard, std::bind_front(&SteamPlatform::OnLeaderboardScoresDownloaded, this));
   Log::Info(
-      "DownloadLeaderboardEntries({}, ELeaderboardDataRequest.k_ELeaderboardDataRequestGlobalAroundUser, 0, 0) - {}",
+      "DownloadLeaderboardEntries({}, ELeaderboardDataRequest.k_ELeaderboardDataRequestGlobalAroundUser, 0, "
+      "0) - {}",
       *_leaderboard, call);
 }
 
@@ -85,7 +86,8 @@ void SteamPlatform::GetPlayerDownloadedLeaderboardEntry(DesktopService::Handle e
   const auto read = _service.GetDownloadedLeaderboardEntry(entries, 0);
   const auto entry = read.value_or(DesktopService::LeaderboardEntry{});
   Log::Info(
-      "GetDownloadedLeaderboardEntry({}, 0, out LeaderboardEntry, null, 0) - {} -- {} -- gRank: {} -- score: {} -- details: {} -- {}",
+      "GetDownloadedLeaderboardEntry({}, 0, out LeaderboardEntry, null, 0) - {} -- {} -- gRank: {} -- score: "
+      "{} -- details: {} -- {}",
       entries, read.has_value(), entry.userId, entry.globalRank, entry.score, entry.detailsCount,
       entry.attachment);
   // Taking an unread entry for 0 would let the next poor score replace the player's best.
@@ -95,7 +97,8 @@ void SteamPlatform::GetPlayerDownloadedLeaderboardEntry(DesktopService::Handle e
 void SteamPlatform::UploadLeaderboardScore() {
   const auto call = _service.UploadLeaderboardScore(*_leaderboard, Fame, OnLeaderboardScoreUploaded);
   Log::Info(
-      "UploadLeaderboardScore({}, ELeaderboardUploadScoreMethod.k_ELeaderboardUploadScoreMethodForceUpdate, {}, null, 0) - {}",
+      "UploadLeaderboardScore({}, ELeaderboardUploadScoreMethod.k_ELeaderboardUploadScoreMethodForceUpdate, "
+      "{}, null, 0) - {}",
       *_leaderboard, Fame, call);
 }
 
@@ -118,11 +121,13 @@ void SteamPlatform::OnUserStatsReceived(GameId game, ServiceResult result) {
                                  .Achieved = *achieved};
     } else {
       Log::Warning(
-          "SteamUserStats.GetAchievement failed for Achievement {}\nIs it registered in the Steam Partner site?",
+          "SteamUserStats.GetAchievement failed for Achievement {}\nIs it registered in the Steam Partner "
+          "site?",
           name);
     }
   }
-  for (const auto& [name, counter] : kStatistics) this->*counter = _service.GetStat(name).value_or(this->*counter);
+  for (const auto& [name, counter] : kStatistics)
+    this->*counter = _service.GetStat(name).value_or(this->*counter);
 }
 
 void SteamPlatform::OnUserStatsStored(GameId game, ServiceResult result) {

@@ -5,8 +5,9 @@
 
 namespace bw {
 
-// The platform of the desktop build. The service keeps the counters from run to run. Each frame goes as far as
-// it can along one chain: load the statistics, find the leaderboard, fetch the player's entry, write changes.
+// The platform of the desktop build. The service keeps the counters from run to run. Each frame goes as far
+// as it can along one chain: load the statistics, find the leaderboard, fetch the player's entry, write
+// changes.
 class SteamPlatform : public Platform {
  public:
   explicit SteamPlatform(DesktopService& service) : _service(service) {}

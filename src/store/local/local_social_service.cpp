@@ -14,7 +14,8 @@ void LocalSocialService::Authenticate(Answer<bool> answer) { Later(std::bind_fro
 
 void LocalSocialService::LoadAchievementDescriptions(Answer<std::vector<AchievementDescription>> answer) {
   std::vector<AchievementDescription> descriptions;
-  for (const std::string_view id : _ids) descriptions.push_back({.id = std::string(id), .title = std::string(id)});
+  for (const std::string_view id : _ids)
+    descriptions.push_back({.id = std::string(id), .title = std::string(id)});
   Later(std::bind_front(answer, descriptions));
 }
 
@@ -26,7 +27,8 @@ void LocalSocialService::ReportProgress(std::string_view achievementId, double p
   if (percent >= kComplete && _ledger.achievements.emplace(achievementId).second) _ledger.Save();
 }
 
-void LocalSocialService::ReportAchievement(std::string_view achievementId, float percent, bool /*showBanner*/) {
+void LocalSocialService::ReportAchievement(std::string_view achievementId, float percent,
+                                           bool /*showBanner*/) {
   ReportProgress(achievementId, percent);
 }
 
