@@ -21,7 +21,7 @@ void ShowLeaderboard(int bestFame) {
 void ShowAchievements(int unlocked, int total) {
   MessageBox::Show({.title = Localize("Achievements"),
                     .message = Localize("Achievements Message", unlocked, total),
-                    .icon = MessageBox::GetIcon(IconType::CheckMark)});
+                    .icon = IconSkin::GetIcon(IconType::CheckMark)});
 }
 
 }  // namespace

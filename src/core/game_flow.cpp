@@ -21,6 +21,7 @@
 #include "quests/checklist_quest.h"
 #include "quests/quest_manager.h"
 #include "store/platform.h"
+#include "tutorial/tutorial_world.h"
 #include "ui_kit/screen_fader.h"
 #include "ui_kit/sliding_panel.h"
 #include "world/world.h"
@@ -29,6 +30,7 @@ namespace bw {
 namespace {
 
 constexpr int kStartingGold = 1000;
+constexpr int kTutorialGeneration = -1;
 constexpr int kYearsBetweenGenerations = 16;
 constexpr float kOpeningFadeTime = 1;
 constexpr float kGameOverFadeTime = 4;
@@ -120,15 +122,23 @@ void GameFlow::OnStart() {
 bool GameFlow::TakeStartPath() {
   GameManager& game = GameManager::Instance();
   const GameControl& control = GameControl::Instance();
-  if (SaveLoadManager::SaveFileExists(control.SaveSlotIndex)) {
+  if (!control.Tutorial && SaveLoadManager::SaveFileExists(control.SaveSlotIndex)) {
     if (!SaveLoadManager::Load(game, control.SaveSlotIndex)) return false;
     Restart(_opening, DoGameStart());
     return true;
   }
 
   CharacterFactory::RanomizeCharacter(game.GetPlayer(), CharacterType::All);
-  StartGameWorld();
+  control.Tutorial ? StartTutorial() : StartGameWorld();
   return true;
+}
+
+void GameFlow::StartTutorial() {
+  GameManager::Instance().SetCurrentGeneration(kTutorialGeneration);
+  TutorialWorld& world = BuildTutorialWorld(Scene::Root());
+  world.SetCloudParticlesOn(SettingsMenu::UseCloudParticles());
+  StartWorld(world);
+  world.PutHeroOnStart();
 }
 
 void GameFlow::StartWorld(WorldBase& world) {

@@ -22,6 +22,7 @@ class GameFlow : public Component {
  private:
   // False when the slot could not be loaded.
   bool TakeStartPath();
+  void StartTutorial();
   void StartWorld(WorldBase& world);
   Routine DoGameStart();
   void FirstTurnOfGeneration();

@@ -22,7 +22,6 @@ class SpecialEventManager;
 class TechTreeWindow;
 class Toaster;
 class TurnLoop;
-class TutorialWorld;
 class World;
 class WorldInput;
 
@@ -37,7 +36,6 @@ struct GameParts {
 
   CameraController* cameraController = nullptr;
   World* gameWorld = nullptr;
-  TutorialWorld* tutorialWorld = nullptr;
   Player* player = nullptr;
 
   Canvas* worldCanvas = nullptr;

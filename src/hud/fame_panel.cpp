@@ -64,6 +64,7 @@ void FamePanel::BuildPlate() {
   _topFameText->Object().Add<Scaler>();
 
   Image& plate = kit::Panel(*this, At(Anchor::TopRight, {250, 84}), Padded({88, 14, 22, 14}));
+  _plate = &plate;
   plate.Object().Add<Tooltip>("Tooltip/Fame");
   _text =
       &kit::Label(plate, "", {.font = Font::Title, .size = 38, .color = kit::kInk, .wrap = false}, Fill());

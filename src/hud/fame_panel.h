@@ -31,6 +31,8 @@ class FamePanel : public Widget {
   bool QuestPipVisible() const { return _questPip->Visible(); }
   void SetQuestPipVisible(bool visible) { _questPip->SetVisible(visible); }
 
+  // What shows the hero's fame.
+  Widget& Plate() const { return *_plate; }
   LootCalloutTarget& CalloutTarget() const { return *_calloutTarget; }
   SlidingPanel& GetSlidingPanel() const { return *_slidingPanel; }
 
@@ -42,6 +44,7 @@ class FamePanel : public Widget {
   void BuildButtons();
 
   int _topFame = std::numeric_limits<int>::min();
+  Widget* _plate = nullptr;
   Image* _icon = nullptr;
   Text* _text = nullptr;
   Widget* _topFameRow = nullptr;

@@ -116,6 +116,21 @@ void Driver::RightClickAt(Vec2 point) {
   }
 }
 
+void Driver::Drag(Vec2 from, Vec2 to) {
+  constexpr int kSteps = 10;
+  for (int step = 0; step <= kSteps + 1; ++step) {
+    const Vec2 point = Lerp(from, to, static_cast<float>(step) / kSteps);
+    const bool down = step <= kSteps;
+    if (_options.mobile) {
+      Input::FeedTouch(0, point, down);
+    } else {
+      Input::FeedMouseMove(point);
+      if (step == 0 || !down) Input::FeedMouseButton(MouseButton::Left, down);
+    }
+    Frames();
+  }
+}
+
 void Driver::Click(const Widget& widget) {
   const Ref<const Widget> target = &widget;
   std::optional<Vec2> place;
@@ -145,6 +160,13 @@ void Driver::StartGame() {
   Scene::Load(kGameScene);
   Frames();
   Settle();
+}
+
+void Driver::StartTutorial() {
+  GameControl::Instance().Tutorial = true;
+  Scene::Load(kGameScene);
+  Frames();
+  WaitForPlayer();
 }
 
 bool Driver::TryLoad(std::string_view bytes) {

@@ -54,6 +54,7 @@ class Driver : public Trackable {
   void Hover(Vec2 point);
   void ClickAt(Vec2 point);
   void RightClickAt(Vec2 point);
+  void Drag(Vec2 from, Vec2 to);
   // Waits until the widget can be reached and has come to rest.
   void Click(const Widget& widget);
   // The same for the widget whose object has this name.
@@ -64,7 +65,10 @@ class Driver : public Trackable {
 
   // Goes straight to the game scene (a new game, or slot 0 if it exists) and waits for the first move.
   void StartGame();
-  // Makes these bytes slot 0 and loads it. No turn has started when this returns; false when they are refused.
+  // The same for the tutorial, whose first message is left unanswered.
+  void StartTutorial();
+  // Makes these bytes slot 0 and loads it. No turn has started when this returns; false when they are
+  // refused.
   bool TryLoad(std::string_view bytes);
   // Lets the game run, answering each message with its first button, until the player may move.
   void Settle();

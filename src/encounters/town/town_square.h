@@ -32,6 +32,7 @@ class TownSquare : public Widget {
   void Show(const Town& town);
   // Null at an empty stand, and for any other option.
   Hero* MateAt(int option) const;
+  Widget& StandButton(int stand) const { return *_stands[stand].button; }
   bool InLove(int stand) const { return _stands[stand].heart->Visible(); }
   void Highlight(int option);
   // Everybody but the chosen one walks off, and nothing is left to click.

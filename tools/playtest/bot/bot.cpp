@@ -15,6 +15,7 @@
 #include "places/towns/town.h"
 #include "playtest/bot/appraisal.h"
 #include "playtest/bot/invariants.h"
+#include "playtest/bot/tutorial_player.h"
 #include "ui_kit/message_box.h"
 #include "world/world_area.h"
 
@@ -43,6 +44,7 @@ Key KeyFor(Direction direction) {
 
 void Bot::Play() {
   EnterSlot();
+  if (_options.tutorial) TutorialPlayer(_driver).Play();
   PlayOn();
 }
 
