@@ -15,7 +15,7 @@ constexpr float kSize = 76;
 constexpr float kBobHeight = 14;
 constexpr float kBobRate = 4;
 // The tip reaches a little way into a cell, so that it is not taken for the neighbour's. In cells.
-constexpr Vec2 kCellCore{0.6F, 0.6F};
+constexpr Vec2 kCellCore{0.4F, 0.4F};
 
 bool IsBookOpen() {
   const GameManager& game = GameManager::Instance();

@@ -11,8 +11,6 @@ namespace bw {
 namespace {
 
 constexpr float kLookTime = 3;
-// In heights of the view: the ruin shows above the message, and not behind it.
-constexpr float kLookBelow = 0.34F;
 
 }  // namespace
 
@@ -22,10 +20,11 @@ Routine TutorialQuestDiscovery::ShowQuest() {
   area.Open(ruin.WorldAreaCoords());
 
   Cinematic cinematic(Cinematic::Panels::Keep);
-  co_await cinematic.PanTo(ruin.Position() - Vec2{0, kLookBelow * Camera::Main()->ViewSize().y});
+  co_await cinematic.PanTo(ruin.Position());
   MessageBox::Show({.title = Localize("Quests"),
                     .message = Localize("QUESTS Message"),
                     .icon = LootFactory::GetIcon(StatBonusType::Fame),
+                    .low = true,
                     .closedCallback = [self = Ref(this)] {
                       if (self) self->ReportActionComplete();
                     }});

@@ -1,5 +1,6 @@
 #include "tutorial/tutorial_sequence.h"
 
+#include "characters/character_factory.h"
 #include "characters/controllers/character_controller_human.h"
 #include "characters/player.h"
 #include "core/game_control.h"
@@ -27,7 +28,7 @@ Node* CellBesideHero(Coords offset) {
 }  // namespace
 
 void TutorialSequence::Initialize() {
-  GetWorld().TutorialSkipped.Subscribe(this, &TutorialSequence::EndTutorial);
+  GetWorld().TutorialSkipped.Subscribe(this, &TutorialSequence::OnSkipped);
   ThePlayer().HumanController().TargetNodeChanged.Subscribe(this, &TutorialSequence::OnPlayerTargetChanged);
 }
 
@@ -53,6 +54,8 @@ void TutorialSequence::Tell(std::string_view title, std::string_view message, co
   MessageBox::Show({.title = Localize(title),
                     .message = Localize(message),
                     .icon = icon,
+                    // Where it leaves the hero in view; in a town, it is the foot of the screen that matters.
+                    .low = !TownVisit().Visible(),
                     .closedCallback = [self = Ref(this), then = std::move(then)] {
                       if (self && then) then();
                     }});
@@ -101,6 +104,16 @@ void TutorialSequence::EndTutorial() {
   if (!view.Active()) return TutorialEnded();
   view.ActiveChanged.Once(this, &TutorialSequence::TutorialEnded);
   view.ForceClose();
+}
+
+void TutorialSequence::OnSkipped() {
+  Player& player = ThePlayer();
+  // No lesson must take the making of a new hero for its cue.
+  player.PropertyChanged.Unsubscribe(this);
+  for (const EquipmentSlot slot : kEnumValues<EquipmentSlot>) player.RemoveEquipment(ToInt(slot));
+  player.Reset();
+  CharacterFactory::RanomizeCharacter(player, CharacterType::All);
+  EndTutorial();
 }
 
 // The turn loop has heard of the move first: if it is still waiting, it has refused it.

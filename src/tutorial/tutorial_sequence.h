@@ -58,6 +58,7 @@ class TutorialSequence : public Component {
   void EndTutorial();
 
  private:
+  void OnSkipped();
   void OnPlayerTargetChanged(Node* target) const;
   void TutorialEnded();
 

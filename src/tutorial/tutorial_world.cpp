@@ -1,6 +1,5 @@
 #include "tutorial/tutorial_world.h"
 
-#include "characters/character_factory.h"
 #include "characters/player.h"
 #include "core/audio/sound_effects_controller.h"
 #include "core/camera/camera_controller.h"
@@ -45,10 +44,6 @@ TutorialArrow& TutorialWorld::Arrow() const { return *_arrow; }
 void TutorialWorld::OnSkipClicked() {
   if (!GameManager::Instance().WaitingForPlayerMove()) return;
   SoundEffectsController::UIButtonClicked();
-  Player& player = ThePlayer();
-  for (const EquipmentSlot slot : kEnumValues<EquipmentSlot>) player.RemoveEquipment(ToInt(slot));
-  player.Reset();
-  CharacterFactory::RanomizeCharacter(player, CharacterType::All);
   TutorialSkipped.Raise();
 }
 

@@ -114,8 +114,8 @@ void MessageBox::SetLook(bool blocking) {
   _clickBlocker->SetVisible(blocking);
   _buttonRow->SetVisible(blocking);
   _content->SetBlocksPointer(blocking);
-  _content->SetFrame(blocking ? At(Anchor::Center, {kWidth, kFit})
-                              : At(Anchor::BottomLeft, {kWidth, kFit}, {160, 6}));
+  _content->SetFrame(blocking && !_currentInfo.low ? At(Anchor::Center, {kWidth, kFit})
+                                                   : At(Anchor::BottomLeft, {kWidth, kFit}, {160, 6}));
   _content->SetFlow(blocking ? InColumn(18, {36, 52, 36, 30}) : InColumn(0, {28, 36, 28, 20}));
   _iconImage->SetFrame(blocking ? Sized(112, 112) : Sized(64, 64));
   _messageText->SetStyle(kit::Body(blocking ? 22 : 19));

@@ -14,6 +14,8 @@ struct MessageBoxInfo {
   std::string title;
   std::string message;
   const Sprite* icon = nullptr;
+  // Sits where a passive message does, and leaves the middle of the screen in view.
+  bool low = false;
   // Up to three. With none the message gets a "Continue" button.
   std::vector<std::string> buttonText;
   std::function<void()> closedCallback;
