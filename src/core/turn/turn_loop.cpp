@@ -120,6 +120,7 @@ void TurnLoop::Advance() {
 
 void TurnLoop::OnMoveCharactersComplete() {
   Player& player = ThePlayer();
+  if (player.Dead()) return;
   Node& node = *player.HostNode();
   InspectHeroNode();
   _playerMoved = player.MoveStarted.Subscribe(this, &TurnLoop::OnPlayerMovedDuringAction);
