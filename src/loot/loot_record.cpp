@@ -1,5 +1,6 @@
 // LootFactory's part in a save: the record of one loot.
 
+#include "core/saves/save_version.h"
 #include "engine/base/dice.h"
 #include "engine/storage/binary.h"
 #include "loot/loot_factory.h"
@@ -10,7 +11,6 @@ namespace {
 // The first byte of a record.
 BW_ENUM(LootKind, None, StatBonus, Equipment, LootPack)
 
-constexpr int kFirstVersionWithContents = 3;
 // The game never puts a pack into a pack.
 constexpr int kMaxPackDepth = 8;
 // For a gravestone that a save leaves empty.
@@ -22,7 +22,7 @@ LootPtr ReadLoot(BinaryReader& reader, int saveFileVersion, int depth);
 LootPackPtr ReadPack(BinaryReader& reader, int saveFileVersion, int depth) {
   BinaryReader::Require(depth < kMaxPackDepth, "packs of loot are nested too deeply");
   const auto type = reader.ReadEnum<LootPackType>();
-  const bool hasContents = saveFileVersion >= kFirstVersionWithContents;
+  const bool hasContents = saveFileVersion >= save_version::kPackContents;
   LootPackPtr pack = hasContents ? LootFactory::CreateEmpty(type) : LootFactory::Create(type);
   for (int count = hasContents ? reader.ReadUInt8() : 0; count > 0; --count) {
     LootPtr entry = ReadLoot(reader, saveFileVersion, depth + 1);
