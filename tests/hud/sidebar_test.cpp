@@ -25,11 +25,14 @@ class SidebarTest : public GameTest {
   static Character* ShownCharacter() {
     return Bar().GetCharacterView().Visible() ? Bar().GetCharacterView().SelectedCharacter() : nullptr;
   }
-  static std::size_t CharacterTabs() { return Bar().Object().GetAllInChildren<CharacterInspectionTab>().size(); }
+  static std::size_t CharacterTabs() {
+    return Bar().Object().GetAllInChildren<CharacterInspectionTab>().size();
+  }
   static Node& NewPlot() {
     WorldArea& area = *ThePlayer().HostWorldArea();
     const Coords cell = ThePlayer().WorldAreaCoords() + Direction::North;
-    for (Character* character : std::vector(area.GetNodeAt(cell)->Characters())) character->Life().SetLifespan(0);
+    for (Character* character : std::vector(area.GetNodeAt(cell)->Characters()))
+      character->Life().SetLifespan(0);
     return area.PlaceNode(NodeType::BuildLocation, cell, /*initialize=*/true);
   }
   static void Give(std::initializer_list<EquipmentType> types) {
@@ -41,7 +44,8 @@ TEST_F(SidebarTest, ShowsTheFirstEnemyThenThePlaceThenTheHeroAsEachGoesAway) {
   Node& plot = NewPlot();
   Character& first = CharacterFactory::CreateFodder(CharacterType::Troll, 1);
   Character& second = CharacterFactory::CreateFodder(CharacterType::Troll, 1);
-  for (Character* troll : {&first, &second}) plot.AddCharacter(*troll, /*moveCharacter=*/true, /*initialize=*/true);
+  for (Character* troll : {&first, &second})
+    plot.AddCharacter(*troll, /*moveCharacter=*/true, /*initialize=*/true);
   Wait(1);
   RightClickAt(CanvasPosition(plot.Object()));
   EXPECT_EQ(ShownCharacter(), &first);
@@ -81,7 +85,8 @@ TEST_F(SidebarTest, LootFliesOnlyToASlotThatCanTakeIt) {
   Give({EquipmentType::Shield1});
   EXPECT_EQ(Bar().GetLootTarget(key), nullptr);
   EXPECT_EQ(Bar().GetLootTarget(LootFactory::Create(StatBonusType::Armor, 1)), nullptr);
-  EXPECT_EQ(Bar().GetStatBonusTarget(StatBonusType::Fame), &GameManager::Instance().GetFamePanel().CalloutTarget());
+  EXPECT_EQ(Bar().GetStatBonusTarget(StatBonusType::Fame),
+            &GameManager::Instance().GetFamePanel().CalloutTarget());
 }
 
 TEST_F(SidebarTest, TheBestFameOnlyRises) {
@@ -91,7 +96,8 @@ TEST_F(SidebarTest, TheBestFameOnlyRises) {
 }
 
 TEST(FameTier, ChangesExactlyAtItsThresholds) {
-  const std::pair<int, int> cases[] = {{-5, 0}, {999, 0}, {1000, 1}, {2999, 1}, {3000, 2}, {19999, 5}, {20000, 6}};
+  const std::pair<int, int> cases[] = {{-5, 0},   {999, 0},   {1000, 1}, {2999, 1},
+                                       {3000, 2}, {19999, 5}, {20000, 6}};
   for (const auto& [fame, tier] : cases) EXPECT_EQ(FameTier(fame), tier) << fame;
 }
 

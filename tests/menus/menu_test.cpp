@@ -24,7 +24,8 @@ class MenuTest : public AppTest {
   using AppTest::AppTest;
 
   void Await(MenuState state) {
-    WaitUntil(EnumName(state), [&] { return Scene::Find<MainMenu>() && Scene::Find<MainMenu>()->State() == state; });
+    WaitUntil(EnumName(state),
+              [&] { return Scene::Find<MainMenu>() && Scene::Find<MainMenu>()->State() == state; });
   }
   void OpenOptions() {
     Click("Tap to Start");

@@ -74,7 +74,9 @@ int Main(int argc, char** argv) {
   load.add_option("--resave", resave, "Save again, before any turn starts");
   load.callback([&] { RunLoad(options, file, resave, report); });
 
-  app.add_subcommand("content", "Check every template, sprite, clip and term")->callback([&] { RunContent(options, report); });
+  app.add_subcommand("content", "Check every template, sprite, clip and term")->callback([&] {
+    RunContent(options, report);
+  });
   app.add_subcommand("bench", "Measure speed and memory")->callback([&] { RunBench(options, report); });
 
   std::string folder;

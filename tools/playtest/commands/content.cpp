@@ -10,10 +10,12 @@ void RunContent(const DriverOptions& options, Report& report) {
   Driver driver(options);
   driver.StartGame();
   const Mentions mentions(BRINDLEWICK_SOURCE_DIR);
-  for (const Findings& findings : {CheckTemplates(), CheckSprites(mentions), CheckClips(mentions), CheckTerms(mentions)}) {
+  for (const Findings& findings :
+       {CheckTemplates(), CheckSprites(mentions), CheckClips(mentions), CheckTerms(mentions)}) {
     report.AddProblems(findings);
   }
-  for (const std::string& key : Data::UnreadKeys()) report.AddProblems({key + " is not a key that the game reads."});
+  for (const std::string& key : Data::UnreadKeys())
+    report.AddProblems({key + " is not a key that the game reads."});
   report.AddProblems(driver.Problems());
   report.Set("sprites", Sprites::InFolder("").size());
   report.Set("terms", Localization::TextsOf(Localization::kDefaultLanguage).size());

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "characters/rig/character_skin.h"
-#include "quests/quest.h"
 #include "core/audio/sound_effects_controller.h"
 #include "core/game_manager.h"
 #include "engine/audio/audio.h"
@@ -13,6 +12,7 @@
 #include "places/towns/town_type.h"
 #include "playtest/content/checks.h"
 #include "playtest/content/mentions.h"
+#include "quests/quest.h"
 #include "world/nodes/node_factory.h"
 #include "world/world_base.h"
 
@@ -42,7 +42,8 @@ Names MentionedPaths(const Mentions& mentions, const Names& present) {
   for (const std::string& name : present) folders.insert(TopFolder(name));
   Names paths;
   for (const std::string& text : mentions.All()) {
-    if (folders.contains(TopFolder(text)) && !text.ends_with('/') && text.find('{') == text.npos) paths.insert(text);
+    if (folders.contains(TopFolder(text)) && !text.ends_with('/') && text.find('{') == text.npos)
+      paths.insert(text);
   }
   return paths;
 }
@@ -68,7 +69,8 @@ Names DerivedTerms() {
     if (!area->Template().waterKey.empty()) addDescribed(area->Template().waterKey);
   }
   terms.insert("Lair/Robot");
-  for (const std::string_view category : kEnumNames<LootCategory>) terms.insert(fmt::format("{} Shop", category));
+  for (const std::string_view category : kEnumNames<LootCategory>)
+    terms.insert(fmt::format("{} Shop", category));
   for (const LifeStage stage : kEnumValues<LifeStage>) {
     if (stage != LifeStage::Ancient) terms.emplace(EnumName(stage));
   }

@@ -57,10 +57,12 @@ class Checker {
   void CheckPlaces() {
     using enum NodeType;
     const Kinds unplaced{Bog, Ghost, Graveyard, Lava, Map, Pigeon, Prison, Road, VolcanicRock};
-    const Kinds cleared{DoomTower, Forest,      GiantGrave, Guild, HiddenCave, Lair,         LockedChest, LockedTomb,   Oasis,
-                        OfferingPot, Rock, Ruin, Sand, SpiritStatue, Station, SwordInStone, Volcano};
-    const Kinds producing{Academy, Bank, Barracks, Dock, DoomTower, Factory, Farm, FlowerPatch, FountainOfYouth,
-                          GoldMine, Oracle, Orphanage, School, Station, Stronghold, Temple, Town, Wonder};
+    const Kinds cleared{DoomTower,   Forest,       GiantGrave, Guild,        HiddenCave, Lair,
+                        LockedChest, LockedTomb,   Oasis,      OfferingPot,  Rock,       Ruin,
+                        Sand,        SpiritStatue, Station,    SwordInStone, Volcano};
+    const Kinds producing{Academy, Bank,        Barracks,        Dock,     DoomTower, Factory,
+                          Farm,    FlowerPatch, FountainOfYouth, GoldMine, Oracle,    Orphanage,
+                          School,  Station,     Stronghold,      Temple,   Town,      Wonder};
     const Kinds named{Forest, Ruin, Town};
     const Kinds heavy{Rock, GiantGrave, SwordInStone, SpiritStatue, Volcano, OfferingPot};
     Kinds mortal = Buildable();
@@ -71,9 +73,12 @@ class Checker {
       Expect(NodeFactory::HasTemplate(type), EnumName(type), "needs a template");
       if (!NodeFactory::HasTemplate(type)) continue;
       const NodeTemplate& place = *NodeFactory::GetTemplate(type);
-      Expect(place.life.has_value() == mortal.contains(type) && place.cleared.has_value() == cleared.contains(type) &&
-                 place.producer.has_value() == producing.contains(type) && place.addRandomName == named.contains(type),
-             EnumName(type), "Life, Cleared, Producer and AddRandomName decide the bytes of a save, and must stay");
+      Expect(place.life.has_value() == mortal.contains(type) &&
+                 place.cleared.has_value() == cleared.contains(type) &&
+                 place.producer.has_value() == producing.contains(type) &&
+                 place.addRandomName == named.contains(type),
+             EnumName(type),
+             "Life, Cleared, Producer and AddRandomName decide the bytes of a save, and must stay");
 
       Node& node = NodeFactory::CreateNode(type);
       const auto* clearable = dynamic_cast<ClearableNode*>(&node);
@@ -87,14 +92,16 @@ class Checker {
   void CheckBlueprints() {
     constexpr std::size_t kBookEntries = 22;
     constexpr int kTutorialGold = 1000;
-    Expect(Buildable().size() == kBookEntries, "BuildLocation", "must lead to the 22 improvements of the book");
+    Expect(Buildable().size() == kBookEntries, "BuildLocation",
+           "must lead to the 22 improvements of the book");
     Expect(Blueprint::Of(NodeType::BuildLocation).buildsInto.at(0) == NodeType::Farm &&
                Blueprint::Of(NodeType::Farm).price <= kTutorialGold,
            "Farm", "the tutorial needs it first on the build bar, at 1,000 gold or less");
     std::set<int> unlocks;
     for (const NodeType type : Buildable()) {
       const int generation = Blueprint::Of(type).requiredGeneration;
-      Expect((generation == 0) == (type == NodeType::Farm), EnumName(type), "the tutorial may build a farm only");
+      Expect((generation == 0) == (type == NodeType::Farm), EnumName(type),
+             "the tutorial may build a farm only");
       unlocks.insert(generation);
     }
     for (int generation = 2; generation <= 10; ++generation) {
@@ -115,7 +122,8 @@ class Checker {
     const auto expectUpTo = [&](int maxRarity, bool traits, LootCategory category) {
       for (int rarity = 0; rarity <= maxRarity; ++rarity) {
         Expect(draws.contains({traits, category, rarity}), EnumName(category),
-               fmt::format("a draw of {} at rarity {} would come up empty", traits ? "traits" : "items", rarity));
+               fmt::format("a draw of {} at rarity {} would come up empty", traits ? "traits" : "items",
+                           rarity));
       }
     };
     for (const LootCategory category : {Item, Gift, Combat}) expectUpTo(2, /*traits=*/false, category);
@@ -124,32 +132,38 @@ class Checker {
 
     constexpr int kBeyondEveryDraw = 10;
     for (const char* name : {"Idol", "Letter", "Ticket", "Baby", "Snowball", "Golden", "Chosen"}) {
-      Expect(LootFactory::Create(*ParseEnum<EquipmentType>(name))->Rarity() >= kBeyondEveryDraw, name, "must never be drawn");
+      Expect(LootFactory::Create(*ParseEnum<EquipmentType>(name))->Rarity() >= kBeyondEveryDraw, name,
+             "must never be drawn");
     }
   }
 
   void CheckCharacters() {
     std::vector<Character*> monsters{&CharacterFactory::CreateFodder(CharacterType::Troll, 1),
                                      &CharacterFactory::CreateFodder(CharacterType::Robot, 1),
-                                     &CharacterFactory::CreateThunderstorm(), &CharacterFactory::CreateSpiritMate(1)};
+                                     &CharacterFactory::CreateThunderstorm(),
+                                     &CharacterFactory::CreateSpiritMate(1)};
     for (const BossType boss : kEnumValues<BossType>) {
       if (boss != BossType::None) monsters.push_back(&CharacterFactory::CreateBoss(boss));
     }
     for (Character* monster : monsters) {
-      Expect(monster->Life().Immortal(), monster->Name(), "must be Immortal, or it dies of age in a few years");
+      Expect(monster->Life().Immortal(), monster->Name(),
+             "must be Immortal, or it dies of age in a few years");
       monster->Object().Destroy();
     }
   }
 
   void CheckQuests() {
     using enum QuestType;
-    const std::set staying{DiscoverWorld, HiddenCave, SwordInStone, KillBoss, KillAllBosses, ConnectStations, CraftTown};
+    const std::set staying{DiscoverWorld, HiddenCave,      SwordInStone, KillBoss,
+                           KillAllBosses, ConnectStations, CraftTown};
     std::set<QuestType> defined{None};
     for (const Data& table : Data::Load("data/quests.toml").Items()) {
       const QuestTemplate quest(table);
       defined.insert(quest.type);
-      Expect(quest.oneTimeOnly || !staying.contains(quest.type), table.Key(), "stays fulfilled, so must be OneTimeOnly");
-      Expect(quest.type != ClearLairs || !quest.resetsOnNewGeneration, table.Key(), "is reset by the lairs alone");
+      Expect(quest.oneTimeOnly || !staying.contains(quest.type), table.Key(),
+             "stays fulfilled, so must be OneTimeOnly");
+      Expect(quest.type != ClearLairs || !quest.resetsOnNewGeneration, table.Key(),
+             "is reset by the lairs alone");
     }
     Expect(defined.size() == kEnumCount<QuestType>, "quests.toml", "needs every kind of quest");
   }
