@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "encounters/event_sequence.h"
 #include "encounters/event_view.h"
+#include "engine/base/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
 #include "loot/equipment.h"
@@ -114,6 +115,10 @@ void Bot::TakeTurn() {
     if (!AwaitMove() || Game().CurrentYear() != year) return;
   }
   const Planner::Plan plan = _planner.Decide();
+  Log::Info("Bot: {} years left, strength {}, fame {}, gold {}, on {} at {}, {} {}",
+            ThePlayer().Life().RemainingLife(), ThePlayer().Strength(), ThePlayer().Fame(),
+            ThePlayer().Money(), Here().Type(), Here().WorldAreaCoords().ToString(),
+            plan.courting ? "courting" : "going", plan.step);
   if (plan.courting && plan.step == Direction::None) return _driver.Click("Enter");
   Step(plan.step);
 }
@@ -197,20 +202,19 @@ void Bot::Fight(EventSequence& encounter) {
 void Bot::Court() {
   const auto stand = BestWillingMate(static_cast<Town&>(Here()));
   if (!stand) return _driver.Click("ExitSign");
-  // The first click selects, unless the mate already is selected, and the next proposes.
-  for (int clicks = 0; clicks < 2 && InteractableEncounter(); ++clicks)
-    _driver.Click("Option" + std::to_string(*stand + 1));
+  Choose("Option" + std::to_string(*stand + 1));
 }
 
 void Bot::Trade() {
-  if (const auto offer = BestOffer(static_cast<Shop&>(Here()))) {
-    _tally.Count("entered", "purchase");
-    for (int clicks = 0; clicks < 2 && InteractableEncounter(); ++clicks)
-      _driver.Click("Offer" + std::to_string(*offer + 1));
-    _driver.WaitUntil("the purchase",
-                      [] { return InteractableEncounter() || !Game().GetEventView().Active(); });
-  }
-  if (InteractableEncounter()) _driver.Click("ExitSign");
+  const auto offer = BestOffer(static_cast<Shop&>(Here()));
+  if (!offer) return _driver.Click("ExitSign");
+  _tally.Count("entered", "purchase");
+  Choose("Offer" + std::to_string(*offer + 1));
+}
+
+// The first click selects, unless the option already is selected, and the next one decides.
+void Bot::Choose(const std::string& option) {
+  for (int clicks = 0; clicks < 2 && InteractableEncounter(); ++clicks) _driver.Click(option);
 }
 
 }  // namespace bw

@@ -56,6 +56,7 @@ class Bot {
   void Fight(EventSequence& encounter);
   void Court();
   void Trade();
+  void Choose(const std::string& option);
 
   Driver& _driver;
   BotOptions _options;

@@ -63,7 +63,10 @@ Names DerivedTerms() {
     const QuestTemplate quest(table);
     terms.insert({quest.nameKey, quest.descriptionKey});
   }
-  for (const TownType& type : TownType::All()) terms.insert({type.nameKey, type.requirementsKey});
+  for (const TownType& type : TownType::All()) {
+    const bool inBook = type.name != kSlumType && type.name != kDoomTowerType;
+    terms.insert({type.nameKey, inBook ? type.requirementsKey : ""});
+  }
   for (const WorldArea* area : GameManager::Instance().GetWorld().WorldAreas()) {
     terms.insert({area->Object().Name(), fmt::format("Lair/{}", EnumName(area->Skin().fodderType))});
     if (!area->Template().waterKey.empty()) addDescribed(area->Template().waterKey);
@@ -129,7 +132,7 @@ Findings CheckTerms(const Mentions& mentions) {
   for (const auto& [term, text] : Localization::TextsOf(Localization::kDefaultLanguage)) present.insert(term);
   Names needed = DerivedTerms();
   needed.merge(mentions.After(std::regex(
-      R"((Localize\(|SetTerm\(|<Tooltip>\(|\wKey = |kit::(Label|Ribbon|Checkbox|(Primary|Plain|Danger)Button)\([^,()]*,)\s*$)")));
+      R"((Localize\(|SetTerm\(|<Tooltip>\(|\b[A-Z]\w*Key = |kit::(Label|Ribbon|Checkbox|(Primary|Plain|Danger)Button)\([^,()]*,)\s*$)")));
 
   Findings findings = Compare("term", present, needed, mentions.All());
   for (const std::string& language : Localization::Languages()) CompareLanguage(language, findings);
