@@ -1,0 +1,141 @@
+#include "characters/character_factory.h"
+#include "characters/lifespan_tracker.h"
+#include "characters/player.h"
+#include "core/camera/camera_controller.h"
+#include "core/game_manager.h"
+#include "encounters/combat/combat_event.h"
+#include "encounters/event_view.h"
+#include "loot/callouts/callout_host.h"
+#include "loot/loot_factory.h"
+#include "playtest/encounter_staging.h"
+#include "support/game_test.h"
+#include "world/nodes/node.h"
+
+namespace bw {
+namespace {
+
+class CombatTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    _field = ThePlayer().HostNode();
+    _heroLife = ThePlayer().Life().RemainingLife();
+    ThePlayer().SetFame(125);
+  }
+
+  CombatEvent& Meet(int heroStrength, int enemyStrength, int enemyLife = 100) {
+    ThePlayer().SetStrength(heroStrength);
+    _enemy = &CharacterFactory::CreateFodder(CharacterType::Troll, 0);
+    _enemy->Initialize();
+    _enemy->SetStrength(enemyStrength);
+    _enemy->Life().SetLifespan(enemyLife);
+    return StageFight(*this, *_enemy);
+  }
+
+  // Both fighters are back on the map, each on the middle of its node, and play goes on.
+  void ExpectBackOnTheMap() {
+    Settle();
+    for (const Character* fighter : {static_cast<Character*>(&ThePlayer()), _enemy}) {
+      EXPECT_EQ(fighter->Object().GetInParents<EventView>(), nullptr);
+      EXPECT_EQ(fighter->Object().Scale(), Vec2(1));
+      if (!fighter->Dead()) EXPECT_EQ(fighter->Position(), fighter->HostNode()->Object().Position());
+    }
+    EXPECT_FALSE(Camera::Main()->Effects().blur);
+  }
+
+  Node* _field = nullptr;
+  Character* _enemy = nullptr;
+  int _heroLife = 0;
+};
+
+TEST_F(CombatTest, AKillEarnsFameAndIsCounted) {
+  CombatEvent& fight = Meet(12, 30, 5);
+  fight.SetForcePlayerWin(true);
+  Click("Attack");
+  ExpectBackOnTheMap();
+  EXPECT_TRUE(_enemy->Dead());
+  EXPECT_EQ(ThePlayer().Fame(), 425);
+  EXPECT_EQ(ThePlayer().HostNode(), _field);
+  EXPECT_EQ(GameManager::Instance().Totals().TotalKills, 1);
+  EXPECT_FALSE(fight.ForcePlayerWin());
+}
+
+TEST_F(CombatTest, ACriticalHitAddsToTheDamageThatArmorLessensAndTheLoserRetreats) {
+  Meet(80, 3).SetForcePlayerWin(true);
+  _enemy->SetArmor(2);
+  Press(Key::Enter);
+  ExpectBackOnTheMap();
+  EXPECT_EQ(_enemy->Life().RemainingLife(), 100 - (ThePlayer().Damage() + kCriticalDamage - 2));
+  EXPECT_NE(_enemy->HostNode(), _field);
+}
+
+TEST_F(CombatTest, ADrawHarmsNobodyAndSendsBothAway) {
+  Meet(0, 0);
+  Click("Enemy");
+  WaitUntil("the fight ends", [] { return !GameManager::Instance().GetEventView().Active(); });
+  EXPECT_EQ(ThePlayer().Life().RemainingLife(), _heroLife);
+  EXPECT_EQ(ThePlayer().Fame(), 125);
+  ExpectBackOnTheMap();
+  EXPECT_NE(ThePlayer().HostNode(), _field);
+  EXPECT_NE(_enemy->HostNode(), _field);
+}
+
+TEST_F(CombatTest, AWinningEnemyWoundsAndRobsTheHero) {
+  Meet(0, 100000);
+  _enemy->SetTrait1(LootFactory::Create(EquipmentType::Thief1));
+  _enemy->SetTrait2(LootFactory::Create(EquipmentType::Vampire));
+  const int stolen = StolenMoney(ThePlayer().Money(), _enemy->Abilities().StealPercent);
+  const int drained = _enemy->Abilities().LifeStealValue;
+  const int money = ThePlayer().Money();
+  ASSERT_GT(stolen * drained, 0);
+
+  Click("Attack");
+  WaitUntil("the fight ends", [] { return !GameManager::Instance().GetEventView().Active(); });
+  EXPECT_EQ(ThePlayer().Life().RemainingLife(), _heroLife - _enemy->Damage() - drained);
+  EXPECT_EQ(_enemy->Life().RemainingLife(), 100 + drained);
+  EXPECT_EQ(ThePlayer().Money(), money - stolen);
+  EXPECT_EQ(_enemy->Money(), stolen);
+  EXPECT_TRUE(GameManager::Instance().HudCalloutHost().Object().Children().empty());
+}
+
+TEST_F(CombatTest, FleeingCostsFameUnlessItIsForbidden) {
+  CombatEvent& fight = Meet(5, 5);
+  int clicks = 0;
+  fight.ExitSignClicked.Subscribe(this, [&] { ++clicks; });
+  fight.SetPlayerCanFlee(false);
+  Click("ExitSign");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(fight.Interactable());
+
+  fight.SetPlayerCanFlee(true);
+  Press(Key::Escape);
+  WaitUntil("the fight ends", [] { return !GameManager::Instance().GetEventView().Active(); });
+  EXPECT_EQ(ThePlayer().Fame(), 112);
+  ExpectBackOnTheMap();
+  EXPECT_NE(ThePlayer().HostNode(), _field);
+  EXPECT_EQ(_enemy->HostNode(), _field);
+}
+
+TEST_F(CombatTest, ClosingByForceInMidFightLeavesNothingBehind) {
+  const float zoom = GameManager::Instance().GetCameraController().TargetSize();
+  Meet(50, 1).SetForcePlayerWin(true);
+  Click("Attack");
+  const SceneObject& callouts = GameManager::Instance().HudCalloutHost().Object();
+  WaitUntil("the blow lands", [&] { return !callouts.Children().empty(); });
+  GameManager::Instance().GetEventView().ForceClose();
+  GameManager::Instance().GetEventView().ForceClose();
+  ExpectBackOnTheMap();
+  Wait(3);
+  EXPECT_TRUE(callouts.Children().empty());
+  EXPECT_EQ(GameManager::Instance().GetCameraController().TargetSize(), zoom);
+}
+
+TEST_F(CombatTest, AHeroWhoFallsEndsTheGame) {
+  Meet(0, 100000);
+  _enemy->SetDamage(500);
+  Click("Attack");
+  WaitUntil("the menu", [] { return !GameManager::Exists(); });
+}
+
+}  // namespace
+}  // namespace bw

@@ -1,0 +1,173 @@
+#include "characters/lifespan_tracker.h"
+#include "characters/player.h"
+#include "core/game_manager.h"
+#include "encounters/event_view.h"
+#include "encounters/town/flip_card.h"
+#include "encounters/town/mating_game.h"
+#include "encounters/town/town_event.h"
+#include "engine/base/time.h"
+#include "engine/text/localization.h"
+#include "loot/loot_factory.h"
+#include "places/towns/town.h"
+#include "playtest/encounter_staging.h"
+#include "support/game_test.h"
+#include "ui_kit/message_box.h"
+
+namespace bw {
+namespace {
+
+LootPtr Gold(int amount) { return LootFactory::Create(StatBonusType::Money, amount); }
+
+class TownVisitTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    _town = &GrowHomeTown();
+    ASSERT_EQ(_town->Mates().size(), 3);
+    Mate(0).SetMateRequirement(Gold(0));
+    Mate(0).SetMateDifficulty(1);
+  }
+
+  Hero& Mate(int index) { return *_town->Mates()[index]; }
+  static TownEvent& Visit() { return GameManager::Instance().GetEventView().GetEvent<TownEvent>(); }
+  static MatingGame& Board() { return Visit().GetMatingGame(); }
+
+  // Ends at the question for the child's name.
+  void MarryFirstMate() {
+    EnterTown(*this);
+    Press(Key::Enter);
+    WaitUntil("the board opens", [] { return Board().Visible(); });
+  }
+
+  void RaiseChild() {
+    Answer();
+    Click("Auto Flip");
+    Settle();
+  }
+
+  static int Turned(StatBonusType stat) {
+    int sum = 0;
+    for (const FlipCard* card : Board().Cards()) {
+      const auto bonus = std::dynamic_pointer_cast<StatBonus>(card->GetLoot());
+      if (card->IsFlipped() && bonus && bonus->Type() == stat) sum += bonus->Value();
+    }
+    return sum;
+  }
+
+  Town* _town = nullptr;
+};
+
+TEST_F(TownVisitTest, ARefusedHeroMayLookRoundAndLeave) {
+  Mate(1).SetMateRequirement(Gold(ThePlayer().Money() + 1));
+  const Vec2 place = ThePlayer().Position();
+  TownEvent& visit = EnterTown(*this);
+  EXPECT_EQ(visit.SelectedOption(), 0);
+  Click("Option2");
+  Click("Option2");
+  EXPECT_FALSE(Mate(1).FacingLeft());
+  for (int i = 0; i < 3; ++i) Press(Key::Right);
+  Press(Key::Enter);
+  EXPECT_EQ(visit.SelectedOption(), TownSquare::kBuilding);
+  EXPECT_TRUE(visit.Interactable());
+
+  Click("ExitSign");
+  Settle();
+  EXPECT_EQ(ThePlayer().Position(), place);
+  ASSERT_EQ(_town->Mates().size(), 3);
+  for (const Hero* mate : _town->Mates()) {
+    EXPECT_EQ(mate->Object().Parent(), &_town->Object());
+    EXPECT_FALSE(mate->IsActive());
+  }
+}
+
+TEST_F(TownVisitTest, TheChildKeepsTheItemsAndGetsWhatWasTurned) {
+  Player& hero = ThePlayer();
+  hero.SetStrength(100);
+  hero.SetItem1(LootFactory::Create(EquipmentType::Sword1));
+  hero.SetTrait1(LootFactory::Create(EquipmentType::Golden));
+  Mate(0).SetMateDifficulty(2);
+  const Ref<Hero> mate = &Mate(0);
+  const int year = GameManager::Instance().CurrentYear();
+  const int flips = FlipCount(hero.Life().RemainingLife(), 0, false);
+
+  MarryFirstMate();
+  EXPECT_EQ(Board().FlipsRemaining(), flips);
+  EXPECT_EQ(hero.Fame(), 0);
+  EXPECT_TRUE(std::ranges::any_of(Board().Cards(), [](const FlipCard* card) {
+    const auto bonus = std::dynamic_pointer_cast<StatBonus>(card->GetLoot());
+    return bonus && bonus->Type() == StatBonusType::Strength && bonus->Value() == 11;
+  })) << "the deck knows the parent's strength";
+  Type("Wren");
+  Press(Key::Enter);
+  Click("Card 7");
+  Click("Card 7");
+  for (const Key key : {Key::Right, Key::Down, Key::Enter}) Press(key);
+  EXPECT_TRUE(Board().Cards()[5]->IsFlipped());
+  EXPECT_EQ(Board().FlipsRemaining(), flips - 2);
+  Click("Auto Flip");
+  Settle();
+
+  EXPECT_EQ(std::ranges::count_if(Board().Cards(), &FlipCard::IsFlipped), flips);
+  EXPECT_EQ(hero.Name(), "Wren");
+  EXPECT_EQ(hero.Life().Age(), 16);
+  EXPECT_EQ(hero.Life().Lifespan(), 86 + Turned(StatBonusType::Lifespan));
+  EXPECT_EQ(hero.Strength(), 5 + Turned(StatBonusType::Strength));
+  EXPECT_EQ(hero.Money(), Turned(StatBonusType::Money));
+  EXPECT_TRUE(hero.HasEquipment(EquipmentType::Sword1));
+  EXPECT_FALSE(hero.HasEquipment(EquipmentType::Golden));
+  EXPECT_EQ(hero.Renderer().Alpha(), 1);
+  EXPECT_EQ(hero.Position(), _town->Object().Position());
+  EXPECT_EQ(_town->Owner(), &hero);
+  EXPECT_EQ(mate, nullptr);
+  EXPECT_EQ(Visit().Object().GetInChildren<Character>(), nullptr);
+  EXPECT_EQ(GameManager::Instance().CurrentYear(), year + 16);
+  EXPECT_EQ(GameManager::Instance().CurrentGeneration(), 2);
+}
+
+TEST_F(TownVisitTest, AnAdoptedBabyIsGivenUpAndOldParentsLeaveGraves) {
+  ThePlayer().SetItem1(LootFactory::Create(EquipmentType::Baby));
+  ThePlayer().SetItem2(LootFactory::Create(EquipmentType::Baby));
+  Mate(0).SetMateRequirement(LootFactory::Create(EquipmentType::Baby));
+  for (LifespanTracker* life : {&ThePlayer().Life(), &Mate(0).Life()}) life->SetLifespan(life->Age() + 16);
+  int graves = 0;
+  Visit().NewGenerationStarted.Subscribe(this, [&] {
+    for (const Image* image : Visit().Object().GetAllInChildren<Image>()) {
+      graves += image->IsActive() && image->Object().Name() == "stats/gravestone_medium";
+    }
+  });
+  MarryFirstMate();
+  RaiseChild();
+  EXPECT_FALSE(ThePlayer().HasEquipment(EquipmentType::Baby));
+  EXPECT_EQ(graves, 2);
+}
+
+TEST_F(TownVisitTest, TheFifthGenerationHasALegacyAndAGoldenChildItsBirthright) {
+  GameManager::Instance().SetCurrentGeneration(4);
+  MarryFirstMate();
+  ThePlayer().SetTrait1(LootFactory::Create(EquipmentType::Golden));
+  ThePlayer().SetTrait2(LootFactory::Create(EquipmentType::Golden));
+  Answer();
+  for (FlipCard* card : Board().Cards()) {
+    if (!IsLootTrait(*card->GetLoot()) && Board().FlipsRemaining() > 0) Click(*card);
+  }
+  WaitUntil("the legacy", MessageBox::IsOpenAndBlocking);
+  EXPECT_EQ(MessageBox::Current().title, Localize("Legacy Bonus"));
+  EXPECT_EQ(Time::Scale(), 0);
+  Settle();
+  EXPECT_EQ(ThePlayer().Fame(), 500);
+  EXPECT_EQ(ThePlayer().Money(), 6000 + Turned(StatBonusType::Money));
+}
+
+using HandOverTest = AppTest;
+
+TEST_F(HandOverTest, GenerationsHaveTheirOrdinalsAndLegacies) {
+  for (const std::string word :
+       {"1st", "2nd", "3rd", "4th", "10th", "11th", "13th", "21st", "112th", "123rd"}) {
+    EXPECT_EQ(GenerationWord(std::stoi(word)), word);
+  }
+  const std::pair<int, int> legacies[] = {{0, 0}, {4, 0}, {5, 500}, {6, 0}, {50, 5000}, {55, 5000}};
+  for (const auto& [generation, fame] : legacies) EXPECT_EQ(LegacyBonus(generation), fame) << generation;
+}
+
+}  // namespace
+}  // namespace bw
