@@ -29,8 +29,11 @@ CombatEvent& StageFight(Driver& driver, Character& enemy) {
 Town& GrowHomeTown() {
   Town& town = *ThePlayer().HomeTown();
   WorldArea& area = *town.HostWorldArea();
+  std::vector plan{NodeType::District, NodeType::District, NodeType::Farm, NodeType::Barracks};
   for (const Node* neighbor : area.GetNeighbors(town)) {
-    area.PlaceNode(NodeType::Farm, neighbor->WorldAreaCoords(), /*initialize=*/true);
+    const NodeType type = plan.back();
+    plan.pop_back();
+    area.PlaceNode(type, neighbor->WorldAreaCoords(), /*initialize=*/true);
   }
   return town;
 }
