@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kTransitionTime = 0.5F;
 constexpr float kZoom = 3;
-constexpr float kBackgroundAlpha = 0.6F;
+constexpr Color kBackgroundColor = Color::Hex(0x24140c).WithAlpha(0.82F);
 
 }  // namespace
 
@@ -120,7 +120,7 @@ Routine EventSequence::Transition(bool opening) {
 
 void EventSequence::ShowOpenness(float openness) {
   GameManager::Instance().GetCameraController().GetCamera().Effects().blurStrength = openness;
-  _backgroundFader->SetAlpha(kBackgroundAlpha * openness);
+  _backgroundFader->SetColor(kBackgroundColor.WithAlpha(kBackgroundColor.a * openness));
   // The strips spend most of the time near their places, so that entrances and exits are seen.
   const float away = std::pow(1 - openness, 4.F);
   _letterbox->SetShift({away * kCanvasSize.x, 0});

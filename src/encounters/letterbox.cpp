@@ -2,6 +2,7 @@
 
 #include "characters/character.h"
 #include "engine/base/time.h"
+#include "engine/render/particle_system.h"
 #include "ui_kit/theme.h"
 
 namespace bw {
@@ -9,6 +10,7 @@ namespace {
 
 // How far below the middle of its drawing a character's feet are, in cells.
 constexpr float kFootDrop = 0.38F;
+constexpr float kEffectTime = 2;
 
 Vec2 FeetToMiddle(const Character& character) { return {0, kFootDrop * character.Object().Scale().y}; }
 
@@ -34,6 +36,13 @@ void Letterbox::Place(Character& character, Vec2 feet) {
 
 Vec2 Letterbox::PlaceOf(const Character& character) {
   return character.Object().LocalPosition() - FeetToMiddle(character);
+}
+
+void Letterbox::PlayEffect(std::string_view path, const Character& character) {
+  SceneObject& effect = SpawnEffect(path, *_cast).Object();
+  effect.SetLocalPosition(character.Object().LocalPosition());
+  effect.SetScale(character.Object().Scale());
+  effect.DestroyAfter(kEffectTime);
 }
 
 RoutineHandle Letterbox::Run(Character& character, Vec2 to, float speed) {

@@ -35,6 +35,9 @@ class Letterbox : public Widget {
   static void Place(Character& character, Vec2 feet);
   static Vec2 PlaceOf(const Character& character);
 
+  // Plays a particle effect over a character, at the character's scale.
+  void PlayEffect(std::string_view path, const Character& character);
+
   // Walks a character in a straight line, at `speed` world units a second. It replaces the character's last
   // run.
   RoutineHandle Run(Character& character, Vec2 to, float speed);

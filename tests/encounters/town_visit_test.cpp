@@ -26,6 +26,8 @@ class TownVisitTest : public GameTest {
     ASSERT_EQ(_town->Mates().size(), 3);
     Mate(0).SetMateRequirement(Gold(0));
     Mate(0).SetMateDifficulty(1);
+    // Before the child picks up the tribute.
+    Visit().NewGenerationStarted.Subscribe(this, [this] { _startingMoney = ThePlayer().Money(); });
   }
 
   Hero& Mate(int index) { return *_town->Mates()[index]; }
@@ -55,6 +57,7 @@ class TownVisitTest : public GameTest {
   }
 
   Town* _town = nullptr;
+  int _startingMoney = 0;
 };
 
 TEST_F(TownVisitTest, ARefusedHeroMayLookRoundAndLeave) {
@@ -112,7 +115,7 @@ TEST_F(TownVisitTest, TheChildKeepsTheItemsAndGetsWhatWasTurned) {
   EXPECT_EQ(hero.Life().Age(), 16);
   EXPECT_EQ(hero.Life().Lifespan(), 86 + Turned(StatBonusType::Lifespan));
   EXPECT_EQ(hero.Strength(), 5 + Turned(StatBonusType::Strength));
-  EXPECT_EQ(hero.Money(), Turned(StatBonusType::Money));
+  EXPECT_EQ(_startingMoney, Turned(StatBonusType::Money));
   EXPECT_TRUE(hero.HasEquipment(EquipmentType::Sword1));
   EXPECT_FALSE(hero.HasEquipment(EquipmentType::Golden));
   EXPECT_EQ(hero.Renderer().Alpha(), 1);
@@ -155,7 +158,7 @@ TEST_F(TownVisitTest, TheFifthGenerationHasALegacyAndAGoldenChildItsBirthright) 
   EXPECT_EQ(Time::Scale(), 0);
   Settle();
   EXPECT_EQ(ThePlayer().Fame(), 500);
-  EXPECT_EQ(ThePlayer().Money(), 6000 + Turned(StatBonusType::Money));
+  EXPECT_EQ(_startingMoney, 6000 + Turned(StatBonusType::Money));
 }
 
 using HandOverTest = AppTest;

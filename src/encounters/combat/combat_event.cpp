@@ -22,6 +22,7 @@ constexpr Vec2 kEnemyTarget{230, Letterbox::kGround};
 constexpr Vec2 kEnemySize{220, 210};
 constexpr float kEntranceSpeed = 16;
 constexpr float kFleeSpeed = 16;
+constexpr Color kTooLateToFlee{0.6F, 0.6F, 0.6F};
 
 }  // namespace
 
@@ -35,6 +36,7 @@ void CombatEvent::StartSequence(IActionable* source) {
   GameManager::Instance().ChangeMusicToTheme(enemy.IsBoss() ? MusicChangeType::CombatBossBattle
                                                             : MusicChangeType::Combat);
   _hud->Show(player, enemy);
+  _exitSign->Object().SetTint(kWhite);
   _fleeFameChange = FleeFameChange(player.Fame(), player.Abilities().CombatRunFameDiscount);
   _fleeFameLossCallout->Show(LootFactory::GetIcon(StatBonusType::Fame), FormatNumber(_fleeFameChange));
 
@@ -67,9 +69,9 @@ void CombatEvent::OnCreate() {
   _hud.emplace(TopRow(), Stage().Foreground(), BottomRow());
   _hud->AttackButton().Clicked.Subscribe(this, &CombatEvent::OnEnemyClicked);
 
-  Button& sign = AddExitSign("Combat/Flee");
-  sign.Object().Add<Tooltip>("Combat/Flee Description");
-  Widget& price = kit::DarkPanel(sign.Face(), At(Anchor::Center, {kFit, 42}, {8, -16}));
+  _exitSign = &AddExitSign("Combat/Flee");
+  _exitSign->Object().Add<Tooltip>("Combat/Flee Description");
+  Widget& price = kit::DarkPanel(_exitSign->Face(), At(Anchor::Center, {kFit, 42}, {8, -16}));
   price.SetFlow(Padded(Insets::Sides(12, 0)));
   _fleeFameLossCallout = &price.Add<Readout>("FleeCost", Sized(kFit, 30), kit::Outlined(21));
 
@@ -103,6 +105,7 @@ Routine CombatEvent::CharactersEnter() {
 }
 
 Routine CombatEvent::Attack() {
+  _exitSign->Object().SetTint(kTooLateToFlee);
   RollStarted.Raise();
   CombatExchange exchange(*this, *_hud, *_enemy);
   co_await exchange.Play();

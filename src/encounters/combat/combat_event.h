@@ -50,6 +50,7 @@ class CombatEvent : public EventSequence {
   Routine Flee();
 
   std::optional<CombatHud> _hud;
+  Button* _exitSign = nullptr;
   Readout* _fleeFameLossCallout = nullptr;
   SelectorArrow* _selectorArrow = nullptr;
 

@@ -27,6 +27,9 @@ constexpr float kFixedDamagePause = 0.5F;
 constexpr float kStrikeDelay = 0.3F;
 constexpr float kWoundPause = 0.1F;
 constexpr float kRunSpeed = 8;
+// How far from the loser the winner stops to strike.
+constexpr float kReach = 150;
+constexpr float kBossReach = 230;
 constexpr float kShakeIntensity = 10;
 constexpr float kShakeDecay = 1;
 
@@ -160,7 +163,7 @@ Routine CombatExchange::AddBuffs(Fighter& first, Fighter& second, float pauseWit
 }
 
 Routine CombatExchange::Strike(Fighter& winner, Fighter& loser) {
-  const float reach = (winner.character.Object().Scale().x + loser.character.Object().Scale().x) / 4;
+  const float reach = _enemy.character.IsBoss() ? kBossReach : kReach;
   const Vec2 target = Letterbox::PlaceOf(loser.character) + Vec2{&winner == &_player ? -reach : reach, 0};
   _event.AttackStarted.Raise();
   winner.character.Object().BringToFront();
@@ -175,6 +178,7 @@ Routine CombatExchange::Hit(Fighter& loser, int wound) {
   _hud.HideBanner();
   SoundEffectsController::PlayRandomDmgSound();
   loser.character.PlayRecoil();
+  _event.Stage().PlayEffect("FX/Hit", loser.character);
   _event.Stage().Object().Get<CameraShake>()->Shake(kShakeIntensity, kShakeDecay);
 
   const LootPtr damage = LootFactory::Create(StatBonusType::Lifespan, -wound);

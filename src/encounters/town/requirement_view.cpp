@@ -18,7 +18,9 @@ void RequirementView::Show(const Character& mate, bool hasMonument) {
   const LootPtr requirement = mate.GetMateRequirement(&player);
   const bool met = player.HasLoot(requirement);
   const Sprite* icon = requirement->CalloutIcon();
-  _verdict->SetSprite(Sprites::Get(met || hasMonument ? "icons/check" : "icons/close"));
+  const bool willing = met || hasMonument;
+  _verdict->SetSprite(Sprites::Get(willing ? "icons/check" : "icons/close"));
+  _verdict->SetColor(willing ? kWhite : kit::kBrick);
 
   if (hasMonument) {
     _playerStatCallout->Show(NodeFactory::GetIcon(NodeType::Monument), "");

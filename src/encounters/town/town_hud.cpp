@@ -23,8 +23,8 @@ TownHud::TownHud(Widget& topRow, Widget& stage, Widget& bottomRow) : _topRow(top
   _plate = &bottomRow.Add<NamePlate>("Hero", Sized(400, kFill));
   Widget& middle = bottomRow.Add("Middle");
   _requirementView = &middle.Add<RequirementView>("Requirement", Fill());
-  _noMatesHint = &kit::Panel(middle, Fill(), Padded(Insets::Sides(30, 16)));
-  kit::Label(*_noMatesHint, "Town No Mates", kit::Body(), Fill());
+  _hint = &kit::Panel(middle, Fill(), Padded(Insets::Sides(30, 16)));
+  _hintText = &kit::Label(*_hint, "", kit::Body(), Fill());
   _proposeButton = &kit::PrimaryButton(bottomRow.Add("Right", Sized(290, kFill)), "Propose", Sized(260, 80));
 
   BuildFameResults(stage);
@@ -37,13 +37,14 @@ void TownHud::Show(Town& town) {
   HideFameResults();
   _titleText->SetText(Format("{0} [{1} {2}]", town.GetName(), Localize("Level"), town.Level()));
   _townInfoView->SetTargetTown(&town);
-  _noMatesHint->SetVisible(town.Mates().empty());
+  _hintText->SetTerm(town.Mates().empty() ? "Town No Mates" : "Town Mates Hint");
   Select(town, nullptr);
 }
 
 void TownHud::Select(const Town& town, Character* mate) {
   _card->SetVisible(true);
   _townInfoView->SetVisible(mate == nullptr);
+  _hint->SetVisible(mate == nullptr);
   for (Widget* view : std::initializer_list<Widget*>{_mateInfoView, _requirementView, _proposeButton}) {
     view->SetVisible(mate != nullptr);
   }

@@ -41,7 +41,8 @@ class TownHud {
   TownInfoView* _townInfoView = nullptr;
   Widget* _plate = nullptr;
   RequirementView* _requirementView = nullptr;
-  Widget* _noMatesHint = nullptr;
+  Widget* _hint = nullptr;
+  Text* _hintText = nullptr;
   Button* _proposeButton = nullptr;
   Widget* _fameResultsUI = nullptr;
   Text* _fameResultsTitle = nullptr;

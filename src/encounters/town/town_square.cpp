@@ -12,9 +12,9 @@
 namespace bw {
 namespace {
 
-constexpr Vec2 kFirstStand{-265, -176};
-constexpr float kStandSpacing = 205;
-constexpr Vec2 kSuitorOffset{-104, -20};
+constexpr Vec2 kFirstStand{-296, -176};
+constexpr float kStandSpacing = 226;
+constexpr Vec2 kSuitorOffset{-120, -20};
 constexpr Vec2 kMateSize{130, 190};
 constexpr float kHeartSize = 48;
 constexpr float kLeaveSpeed = 8;

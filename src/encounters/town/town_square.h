@@ -20,8 +20,8 @@ class TownSquare : public Widget {
   static constexpr int kBuilding = kStandCount;
   static constexpr int kNoOption = -1;
 
-  static constexpr Vec2 kPlayerWait{-410, -196};
-  static constexpr Vec2 kDoor{345, -168};
+  static constexpr Vec2 kPlayerWait{-430, -196};
+  static constexpr Vec2 kDoor{395, -168};
   // Where a mate stands, and where the hero stands before an option.
   static Vec2 StandPosition(int stand);
   static Vec2 PlayerPosition(int option);

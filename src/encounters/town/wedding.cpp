@@ -60,6 +60,7 @@ Routine Wedding::Celebrate(const Town& town, Hero& mate) {
   _square.DismissAllBut(mate);
   mate.Object().BringToFront();
   ThePlayer().Object().BringToFront();
+  _stage.PlayEffect("FX/Hearts", mate);
   mate.PlayVictory();
   ThePlayer().PlayVictory();
 

@@ -17,7 +17,7 @@ LifeView::LifeView(Frame frame) : Image(Sprites::Get("stats/life"), frame) {}
 
 void LifeView::SetTargetValue(const LifespanTracker* life) {
   if (!life) return _text->SetText("");
-  _text->SetText(std::to_string(life->RemainingLife()));
+  _text->SetText(std::to_string(std::max(life->RemainingLife(), 0)));
   Scaler& scaler = *Object().Get<Scaler>();
   const bool low = !life->Immortal() && life->RemainingLife() <= kLowLife;
   SetColor(low ? kLowLifeTint : kWhite);

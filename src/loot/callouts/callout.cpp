@@ -13,6 +13,7 @@ constexpr float kAnimationTime = 0.25F;
 constexpr float kPulseTime = 0.5F;
 // What an offset of 1 spans beside a widget, in canvas units.
 constexpr float kScreenUnit = 72;
+constexpr float kFigureUnit = 0.66F;
 // In canvas units: a flight that is no longer than this is over before it starts.
 constexpr float kArrivalDistance = 2;
 // In heights of the callout.
@@ -98,7 +99,9 @@ Routine Callout::Fly(Target target, Vec2 offset) {
 
 // On the screen canvas. A callout of the HUD stays whole on the screen, also above a slot at its edge.
 Vec2 Callout::PositionBeside(const SceneObject& target, Vec2 offset) const {
-  const Vec2 position = IsOnScreenCanvas(target) ? CanvasPosition(target) + offset * kScreenUnit
+  // A figure in an encounter is much larger than on the map, and would otherwise get the callout in its face.
+  const float unit = std::max(kScreenUnit, target.Scale().y * kFigureUnit);
+  const Vec2 position = IsOnScreenCanvas(target) ? CanvasPosition(target) + offset * unit
                                                  : Camera::Main()->WorldToCanvas(target.Position() + offset);
   if (!IsOnScreenCanvas(Object())) return position;
   return Rect::Around({0, 0}, kCanvasSize - GetFrame().size.y * _growth).Clamp(position);

@@ -26,12 +26,18 @@ void ShootAfter(Studio& studio, float seconds, std::string_view name) {
   studio.Shoot(name);
 }
 
+// Lets the toasts of a new game go by.
+void StartQuietly(Studio& studio) {
+  studio.StartGame();
+  studio.Wait(10);
+}
+
 void Equip(Character& character, std::initializer_list<EquipmentType> types) {
   for (const EquipmentType type : types) character.ReceiveLoot(LootFactory::Create(type));
 }
 
 const ShotSeries kCombat("combat", [](Studio& studio) {
-  studio.StartGame();
+  StartQuietly(studio);
   ThePlayer().SetFame(1250);
   ThePlayer().SetStrength(24);
   Equip(ThePlayer(), {EquipmentType::Sword3, EquipmentType::Shield2, EquipmentType::Warrior1});
@@ -46,13 +52,13 @@ const ShotSeries kCombat("combat", [](Studio& studio) {
   WaitFor(studio, fight.AttackStarted);
   studio.Shoot("victory");
   ShootAfter(studio, 0.6F, "strike");
-  ShootAfter(studio, 0.35F, "hit");
-  ShootAfter(studio, 1, "fame");
+  ShootAfter(studio, 0.2F, "hit");
+  ShootAfter(studio, 1.3F, "fame");
   studio.Settle();
 });
 
 const ShotSeries kBoss("boss", [](Studio& studio) {
-  studio.StartGame();
+  StartQuietly(studio);
   for (const BossType type : kEnumValues<BossType>) {
     if (type == BossType::None) continue;
     Character& boss = CharacterFactory::CreateBoss(type);
@@ -87,7 +93,7 @@ void PlayBoard(Studio& studio, const MatingGame& board) {
 }
 
 const ShotSeries kTown("town", [](Studio& studio) {
-  studio.StartGame();
+  StartQuietly(studio);
   ThePlayer().SetFame(3400);
   Equip(ThePlayer(), {EquipmentType::Sword3, EquipmentType::Seer, EquipmentType::Warrior1});
   const auto& mates = GrowHomeTown().Mates();
@@ -104,8 +110,8 @@ const ShotSeries kTown("town", [](Studio& studio) {
   ShootAfter(studio, 0.8F, "building");
   studio.Click("Option1");
   studio.Click("Propose");
-  ShootAfter(studio, 1.5F, "yes");
-  ShootAfter(studio, 4.5F, "fame");
+  ShootAfter(studio, 0.7F, "yes");
+  ShootAfter(studio, 5.5F, "fame");
 
   WaitFor(studio, visit.MatingGameStarted);
   PlayBoard(studio, visit.GetMatingGame());
