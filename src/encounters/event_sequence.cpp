@@ -5,6 +5,7 @@
 #include "core/game_control.h"
 #include "core/game_manager.h"
 #include "engine/input/input.h"
+#include "menus/pause_menu.h"
 #include "menus/settings_menu.h"
 #include "ui_kit/message_box.h"
 #include "ui_kit/theme.h"
@@ -41,7 +42,9 @@ void EventSequence::OnCreate() {
 }
 
 void EventSequence::OnUpdate() {
-  if (!_interactable || MessageBox::IsOpenAndBlocking() || GameManager::Instance().TutorialBusy()) return;
+  const GameManager& game = GameManager::Instance();
+  if (!_interactable || MessageBox::IsOpenAndBlocking() || game.TutorialBusy() || game.GetPauseMenu().Open())
+    return;
   if (Input::Pressed(Key::Escape)) {
     OnExitSignClicked();
   } else if (Input::Pressed(Key::Left)) {

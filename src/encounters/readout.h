@@ -17,6 +17,8 @@ class Readout : public Widget {
   void SetText(std::string text);
   void SetValue(int value) { SetText(FormatNumber(value)); }
   const std::string& GetText() const { return _text->GetText(); }
+  // In a frame of width kFit, where the text starts to shrink.
+  void SetMaxTextWidth(float width) { _text->SetMaxWidth(width); }
 
   RoutineHandle Pulse();
   // Leaves its place for the middle of `target`, and stays there.

@@ -9,7 +9,6 @@
 namespace bw {
 namespace {
 
-using enum EquipmentType;
 using DeckTest = AppTest;
 
 // "Seer" for a trait; "L5", "S3", "D1" or "M200" for life, strength, damage or money.
@@ -27,6 +26,7 @@ std::vector<std::string> Deal(const DeckRecipe& recipe, int seed = 1) {
 }
 
 TEST_F(DeckTest, HoldsWhatTheParentsAndTheTownGive) {
+  using enum EquipmentType;
   // A "?" is a card that is drawn at random.
   const std::pair<DeckRecipe, std::string> cases[] = {
       {{}, "S1 S1 L1 L1 L1 L1 S1 S3 S7 S1 S1 ? ? ? ? L10 L5 M600 M1200 M200"},
@@ -59,6 +59,7 @@ TEST_F(DeckTest, HoldsWhatTheParentsAndTheTownGive) {
 }
 
 TEST_F(DeckTest, RandomCardsKeepToTheirConditions) {
+  using enum EquipmentType;
   const auto dealsWith = [](const DeckRecipe& recipe, const std::string& card) {
     int deals = 0;
     for (int seed = 0; seed < 360; ++seed) deals += std::ranges::count(Deal(recipe, seed), card) > 0;
@@ -81,6 +82,7 @@ TEST_F(DeckTest, OnlyTheLargeCardsOfAPlainDeckAreRare) {
 }
 
 TEST(Deck, HintsAndFlipsAddUpToALimit) {
+  using enum EquipmentType;
   EXPECT_EQ(HintCount({.parents = {{{5, {Professor, Seer}}, {5, {RichBlood}}}}}), 15);
   EXPECT_EQ(HintCount({.parents = {{{5, {Professor}}, {5, {Professor}}}}}), kMaxFlips);
 

@@ -6,6 +6,7 @@
 #include "encounters/town/mating_game.h"
 #include "encounters/town/town_event.h"
 #include "engine/base/time.h"
+#include "engine/storage/settings.h"
 #include "engine/text/localization.h"
 #include "loot/loot_factory.h"
 #include "places/towns/town.h"
@@ -20,6 +21,8 @@ LootPtr Gold(int amount) { return LootFactory::Create(StatBonusType::Money, amou
 
 class TownVisitTest : public GameTest {
  protected:
+  using GameTest::GameTest;
+
   void SetUp() override {
     GameTest::SetUp();
     _town = &GrowHomeTown();
@@ -45,6 +48,12 @@ class TownVisitTest : public GameTest {
     Answer();
     Click("Auto Flip");
     Settle();
+  }
+
+  void TurnStatCards() {
+    for (FlipCard* card : Board().Cards()) {
+      if (!IsLootTrait(*card->GetLoot()) && Board().FlipsRemaining() > 0) Click(*card);
+    }
   }
 
   static int Turned(StatBonusType stat) {
@@ -150,15 +159,50 @@ TEST_F(TownVisitTest, TheFifthGenerationHasALegacyAndAGoldenChildItsBirthright) 
   ThePlayer().SetTrait1(LootFactory::Create(EquipmentType::Golden));
   ThePlayer().SetTrait2(LootFactory::Create(EquipmentType::Golden));
   Answer();
-  for (FlipCard* card : Board().Cards()) {
-    if (!IsLootTrait(*card->GetLoot()) && Board().FlipsRemaining() > 0) Click(*card);
-  }
+  TurnStatCards();
   WaitUntil("the legacy", MessageBox::IsOpenAndBlocking);
   EXPECT_EQ(MessageBox::Current().title, Localize("Legacy Bonus"));
   EXPECT_EQ(Time::Scale(), 0);
   Settle();
   EXPECT_EQ(ThePlayer().Fame(), 500);
   EXPECT_EQ(_startingMoney, 6000 + Turned(StatBonusType::Money));
+}
+
+TEST_F(TownVisitTest, ATraitWithoutRoomIsOfferedWhileTimeStandsStill) {
+  ThePlayer().SetTrait1(LootFactory::Create(EquipmentType::Swimmer));
+  MarryFirstMate();
+  ThePlayer().SetTrait1(LootFactory::Create(EquipmentType::Flyer));
+  ThePlayer().SetTrait2(LootFactory::Create(EquipmentType::Flyer));
+  Answer();
+  for (FlipCard* card : Board().Cards()) {
+    const auto trait = std::dynamic_pointer_cast<Equipment>(card->GetLoot());
+    if (trait && trait->Type() == EquipmentType::Swimmer) Click(*card);
+  }
+  TurnStatCards();
+  WaitUntil("the choice", MessageBox::IsOpenAndBlocking);
+  EXPECT_EQ(Time::Scale(), 0);
+  Answer(1);
+  Settle();
+  EXPECT_EQ(ThePlayer().Trait2()->Type(), EquipmentType::Swimmer);
+}
+
+class MobileTownVisitTest : public TownVisitTest {
+ protected:
+  MobileTownVisitTest() : TownVisitTest({.mobile = true}) {}
+};
+
+TEST_F(MobileTownVisitTest, TheRatingPromptAndTheCraftingTipComeOnce) {
+  GameManager::Instance().SetCurrentGeneration(5);
+  ThePlayer().SetFame(2000);
+  EnterTown(*this);
+  Click("Propose");
+  WaitUntil("the prompt", MessageBox::IsOpenAndBlocking);
+  EXPECT_EQ(MessageBox::Current().title, Localize("Rate Us Title"));
+  Answer(2);
+  WaitUntil("the name", MessageBox::IsOpenAndBlocking);
+  RaiseChild();
+  EXPECT_EQ(Settings::GetInt("AskForRating", 1), 0);
+  EXPECT_EQ(Settings::GetInt("TownCraftingTip", 1), 0);
 }
 
 using HandOverTest = AppTest;

@@ -43,7 +43,9 @@ void RequirementView::OnCreate() {
 Readout& RequirementView::AddSide(std::string term) {
   Widget& side = kit::Column(*this, Fill(), 0);
   kit::Label(side, std::move(term), kit::Heading(20), Fill());
-  return side.Add<Readout>("Amount", Sized(kFit, 44), kit::Body(28));
+  auto& amount = side.Add<Readout>("Amount", Sized(kFit, 44), kit::Body(28));
+  amount.SetMaxTextWidth(160);
+  return amount;
 }
 
 }  // namespace bw
