@@ -6,11 +6,13 @@
 #include "encounters/town/mating_game.h"
 #include "encounters/town/town_event.h"
 #include "engine/base/time.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/settings.h"
 #include "engine/text/localization.h"
 #include "loot/loot_factory.h"
 #include "places/towns/town.h"
 #include "playtest/encounter_staging.h"
+#include "store/platform.h"
 #include "support/game_test.h"
 #include "ui_kit/message_box.h"
 
@@ -21,8 +23,6 @@ LootPtr Gold(int amount) { return LootFactory::Create(StatBonusType::Money, amou
 
 class TownVisitTest : public GameTest {
  protected:
-  using GameTest::GameTest;
-
   void SetUp() override {
     GameTest::SetUp();
     _town = &GrowHomeTown();
@@ -44,10 +44,19 @@ class TownVisitTest : public GameTest {
     WaitUntil("the board opens", [] { return Board().Visible(); });
   }
 
+  // Gives the first answer to whatever is asked on the way.
+  void FinishVisit() {
+    const auto waitForQuestion = [this] {
+      WaitUntil("a question or the end",
+                [] { return MessageBox::IsOpenAndBlocking() || !Visit().Visible(); });
+    };
+    for (waitForQuestion(); Visit().Visible(); waitForQuestion()) Answer();
+  }
+
   void RaiseChild() {
     Answer();
     Click("Auto Flip");
-    Settle();
+    FinishVisit();
   }
 
   void TurnStatCards() {
@@ -83,7 +92,7 @@ TEST_F(TownVisitTest, ARefusedHeroMayLookRoundAndLeave) {
   EXPECT_TRUE(visit.Interactable());
 
   Click("ExitSign");
-  Settle();
+  FinishVisit();
   EXPECT_EQ(ThePlayer().Position(), place);
   ASSERT_EQ(_town->Mates().size(), 3);
   for (const Hero* mate : _town->Mates()) {
@@ -117,7 +126,7 @@ TEST_F(TownVisitTest, TheChildKeepsTheItemsAndGetsWhatWasTurned) {
   EXPECT_TRUE(Board().Cards()[5]->IsFlipped());
   EXPECT_EQ(Board().FlipsRemaining(), flips - 2);
   Click("Auto Flip");
-  Settle();
+  FinishVisit();
 
   EXPECT_EQ(std::ranges::count_if(Board().Cards(), &FlipCard::IsFlipped), flips);
   EXPECT_EQ(hero.Name(), "Wren");
@@ -163,7 +172,7 @@ TEST_F(TownVisitTest, TheFifthGenerationHasALegacyAndAGoldenChildItsBirthright) 
   WaitUntil("the legacy", MessageBox::IsOpenAndBlocking);
   EXPECT_EQ(MessageBox::Current().title, Localize("Legacy Bonus"));
   EXPECT_EQ(Time::Scale(), 0);
-  Settle();
+  FinishVisit();
   EXPECT_EQ(ThePlayer().Fame(), 500);
   EXPECT_EQ(_startingMoney, 6000 + Turned(StatBonusType::Money));
 }
@@ -182,22 +191,25 @@ TEST_F(TownVisitTest, ATraitWithoutRoomIsOfferedWhileTimeStandsStill) {
   WaitUntil("the choice", MessageBox::IsOpenAndBlocking);
   EXPECT_EQ(Time::Scale(), 0);
   Answer(1);
-  Settle();
+  FinishVisit();
   EXPECT_EQ(ThePlayer().Trait2()->Type(), EquipmentType::Swimmer);
 }
 
-class MobileTownVisitTest : public TownVisitTest {
- protected:
-  MobileTownVisitTest() : TownVisitTest({.mobile = true}) {}
+struct StoreWithPage : Platform {
+  void UnlockAchievement(Achievement /*achievement*/) override {}
+  void CheckAndUpdateLeaderboardScore(int newScore) override { RaiseFame(newScore); }
+  bool CanRateGame() const override { return true; }
 };
 
-TEST_F(MobileTownVisitTest, TheRatingPromptAndTheCraftingTipComeOnce) {
+TEST_F(TownVisitTest, TheRatingPromptAndTheCraftingTipComeOnce) {
+  const Platform& store = Scene::Persistent().AddChild("Store").Add<StoreWithPage>();
   GameManager::Instance().SetCurrentGeneration(5);
   ThePlayer().SetFame(2000);
   EnterTown(*this);
   Click("Propose");
   WaitUntil("the prompt", MessageBox::IsOpenAndBlocking);
   EXPECT_EQ(MessageBox::Current().title, Localize("Rate Us Title"));
+  EXPECT_EQ(store.Fame, 2000);
   Answer(2);
   WaitUntil("the name", MessageBox::IsOpenAndBlocking);
   RaiseChild();
