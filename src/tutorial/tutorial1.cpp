@@ -35,7 +35,7 @@ void Tutorial1::Initialize() {
   ThePlayer().SetStrength(kHeroStrength);
   FillForests(StatBonusType::Fame, kForestFame);
   GetTown().Producer()->SpawnLoot();
-  GetTown().Mate().SetMateRequirement(LootFactory::Create(StatBonusType::Money, kMateWish));
+  GetTown().SetMateWish(kMateWish);
   // The child's purse is part of the next lesson.
   TownVisit().GetMatingGame().SetBlockMoney(true);
   Combat().ExitSignClicked.Subscribe(this, &Tutorial1::OnExitSignClicked);

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kForestGold = 100;
 constexpr int kGoldGoal = 1000;
-// The mate was born before the hero, and should not die first.
+// The mate was born a generation before the hero.
 constexpr int kMateExtraYears = 18;
 constexpr int kYearsUntilQuest = 2;
 // The camera's own way back to the hero must not count as the player's doing.
@@ -91,9 +91,8 @@ void Tutorial2::OnNodePlaced(const Node* node) {
 
 void Tutorial2::IntroduceMate() {
   Hero& mate = GetTown().Mate();
-  mate.SetMateRequirement(LootFactory::Create(StatBonusType::Money, kGoldGoal));
+  GetTown().SetMateWish(kGoldGoal);
   mate.Life().SetLifespan(ThePlayer().Life().Lifespan() + kMateExtraYears);
-  GetTown().RefreshMateCountCallout();
   Tell("A MATE APPEARED IN TOWN!",
        mate.GetGender() == Gender::Female ? "A MATE APPEARED IN TOWN! Message"
                                           : "A MATE APPEARED IN TOWN! Message Male",

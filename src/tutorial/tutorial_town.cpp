@@ -1,6 +1,7 @@
 #include "tutorial/tutorial_town.h"
 
 #include "characters/hero.h"
+#include "loot/loot_factory.h"
 
 namespace bw {
 
@@ -11,6 +12,12 @@ TutorialTown::TutorialTown(const NodeTemplate& nodeTemplate)
 
 Hero& TutorialTown::Mate() const { return *Mates().front(); }
 
+void TutorialTown::SetMateWish(int gold) {
+  _mateWish = gold;
+  Mate().SetMateRequirement(LootFactory::Create(StatBonusType::Money, gold));
+  RefreshMateCountCallout();
+}
+
 void TutorialTown::RefreshTownType() {
   SetTownType(&_plainType);
   SetMateCountLimit(1);
@@ -20,6 +27,12 @@ void TutorialTown::RefreshTownType() {
 // Only a mate who has been taken, or has died waiting, is replaced.
 void TutorialTown::RefreshMates(bool /*destroyCurrentMates*/) {
   Town::RefreshMates(/*destroyCurrentMates=*/false);
+}
+
+Hero& TutorialTown::CreateMate(bool rare) {
+  Hero& mate = Town::CreateMate(rare);
+  if (_mateWish > 0) mate.SetMateRequirement(LootFactory::Create(StatBonusType::Money, _mateWish));
+  return mate;
 }
 
 }  // namespace bw

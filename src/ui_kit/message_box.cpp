@@ -11,6 +11,8 @@ namespace bw {
 namespace {
 
 constexpr float kFadeTime = 0.25F;
+// A low message speaks of what is behind it, so it dims that less.
+constexpr float kLowShade = 0.4F;
 constexpr float kWidth = 640;
 
 }  // namespace
@@ -112,6 +114,7 @@ void MessageBox::ShowTopMessageBox() {
 
 void MessageBox::SetLook(bool blocking) {
   _clickBlocker->SetVisible(blocking);
+  _clickBlocker->Object().SetTint(kWhite.WithAlpha(_currentInfo.low ? kLowShade : 1));
   _buttonRow->SetVisible(blocking);
   _content->SetBlocksPointer(blocking);
   _content->SetFrame(blocking && !_currentInfo.low ? At(Anchor::Center, {kWidth, kFit})

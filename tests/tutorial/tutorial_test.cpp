@@ -15,6 +15,7 @@
 #include "support/game_test.h"
 #include "tutorial/goal_panel.h"
 #include "tutorial/tutorial_arrow.h"
+#include "tutorial/tutorial_town.h"
 #include "tutorial/tutorial_world.h"
 #include "ui_kit/message_box.h"
 #include "ui_kit/toaster.h"
@@ -160,6 +161,13 @@ TEST_F(TutorialTest, NoMoveIsTakenBeforeTheRealGamesFirstTurn) {
   for (const Key key : {Key::Space, Key::Left, Key::Right}) Press(key);
   Settle();
   EXPECT_EQ(Game().CurrentYear(), year);
+}
+
+TEST_F(TutorialTest, AMateWhoDiesWaitingLeavesAnotherToMarry) {
+  PlayUntil("GOAL: FIND GOLD");
+  ThePlayer().HostWorldArea()->FindNode<TutorialTown>()->Mate().Life().SetLifespan(1);
+  player.Play();
+  ExpectRealGame(*this);
 }
 
 TEST_F(TutorialTest, ADeathInTheTutorialEndsOnTheGameOverScreen) {

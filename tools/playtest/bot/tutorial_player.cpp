@@ -1,5 +1,6 @@
 #include "playtest/bot/tutorial_player.h"
 
+#include "characters/controllers/character_controller.h"
 #include "characters/player.h"
 #include "core/game_control.h"
 #include "core/game_manager.h"
@@ -100,6 +101,8 @@ void TutorialPlayer::WalkTowards(const Node& goal) {
   const Routes routes(here);
   const Routes::Route* route = routes.To(goal);
   if (!route) throw PlaytestFailure("There is no way to " + goal.ToString());
+  // Strength that came with this turn moves a rock only from the next one on.
+  if (!ThePlayer().Controller().CanMoveInDiection(route->firstStep)) return _driver.Click(here);
   _driver.Click(*here.HostWorldArea()->GetNodeAt(here.WorldAreaCoords() + route->firstStep));
 }
 
