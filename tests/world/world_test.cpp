@@ -4,7 +4,7 @@
 #include "characters/lifespan_tracker.h"
 #include "characters/player.h"
 #include "core/game_manager.h"
-#include "core/saves/save_version.h"
+#include "core/saves/save_load_manager.h"
 #include "engine/storage/binary.h"
 #include "loot/loot_factory.h"
 #include "loot/loot_host.h"
@@ -163,6 +163,31 @@ TEST_F(WorldTest, AnUndugOasisHasATreasureAfterALoad) {
   EXPECT_EQ(ThePlayer().Item1(), treasure);
   EXPECT_TRUE(quest->Complete());
   EXPECT_FALSE(oasis.HasAction());
+}
+
+TEST_F(WorldTest, ALoadRebuildsTheLinksAndKeepsTheFogOverWhatLandedInIt) {
+  const auto gameWorld = []() -> World& { return dynamic_cast<World&>(TheWorld()); };
+  const auto passages = [] {
+    std::vector<std::pair<Vec2, Vec2>> ends;
+    for (const WorldArea* area : TheWorld().WorldAreas()) {
+      for (const BorderPath* path : area->FindNodes<BorderPath>()) {
+        ends.emplace_back(path->Position(), path->Destination() ? path->Destination()->Position() : Vec2(-1));
+      }
+    }
+    return ends;
+  };
+  const auto before = passages();
+  const Vec2 caravan = gameWorld().MoveCaravan()->Position();
+  ASSERT_TRUE(SaveLoadManager::Save(GameManager::Instance(), 0));
+  StartGame();
+
+  EXPECT_EQ(passages(), before);
+  EXPECT_TRUE(TheWorld().IsOpen(ThePlayer().Position()));
+  EXPECT_FALSE(TheWorld().IsOpen(caravan));
+  const Ref<Node> loaded = TheWorld().GetNode(caravan);
+  EXPECT_EQ(loaded->Type(), NodeType::Caravan);
+  gameWorld().MoveCaravan();
+  EXPECT_FALSE(loaded);
 }
 
 TEST_F(WorldTest, NodesCarryANameOnlyInTheVersionsThatStoredOne) {
