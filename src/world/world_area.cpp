@@ -33,7 +33,10 @@ bool ComesWithTheArea(const Quest& quest) {
 }  // namespace
 
 WorldArea::WorldArea(WorldBase& hostWorld, const Data& table)
-    : _hostWorld(hostWorld), _template(table), _difficulty(_template.difficulty.value_or(1)) {
+    : _hostWorld(hostWorld),
+      _template(table),
+      _localBounds(Rect::Around(Vec2(-0.5F), Vec2(WorldWidth(), WorldHeight()))),
+      _difficulty(_template.difficulty.value_or(1)) {
   for (int y = 0; y < WorldHeight(); ++y) {
     for (int x = 0; x < WorldWidth(); ++x) _cells.push_back({x, y});
   }

@@ -53,7 +53,7 @@ class WorldArea : public Component {
   Vec2 CoordsToPosition(Coords cell) const { return Position() + CoordsToLocalPosition(cell); }
   Coords PositionToCoords(Vec2 position) const;
   Vec2 Center() const { return Position() + LocalBounds().Center(); }
-  Rect LocalBounds() const { return Rect::Around(Vec2(-0.5F), Vec2(WorldWidth(), WorldHeight())); }
+  const Rect& LocalBounds() const { return _localBounds; }
 
   // The places. Null outside the grid.
   Node* GetNodeAt(Coords cell) const { return InRange(cell) ? _map[CellIndex(cell)] : nullptr; }
@@ -153,6 +153,7 @@ class WorldArea : public Component {
 
   WorldBase& _hostWorld;
   AreaTemplate _template;
+  Rect _localBounds;
   std::vector<Coords> _cells;
   std::vector<Node*> _map;
   std::vector<Town*> _towns;

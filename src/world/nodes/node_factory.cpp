@@ -93,10 +93,6 @@ const Sprite* NodeFactory::GetIcon(NodeType type) {
   return nodeTemplate ? nodeTemplate->sprite : nullptr;
 }
 
-int NodeFactory::GetPrice(NodeType type) { return Blueprint::Of(type).price; }
-
-int NodeFactory::GetRequiredGeneration(NodeType type) { return Blueprint::Of(type).requiredGeneration; }
-
 bool NodeFactory::BlocksMovement(NodeType type) {
   const Node* specimen = Specimen(type);
   const auto* clearable = dynamic_cast<const ClearableNode*>(specimen);

@@ -8,7 +8,7 @@
 namespace bw {
 
 // Makes places from the templates in assets/data/places, and answers questions about a kind without making
-// one. A kind that has no template is logged, and gives the defaults.
+// one. A kind that has no template is logged, and gives the defaults. Blueprint::Of knows the prices.
 class NodeFactory {
  public:
   // Whether the kind is ever placed; asking logs nothing.
@@ -27,9 +27,6 @@ class NodeFactory {
   static std::string GetName(NodeType type);
   static std::string GetDescription(NodeType type);
   static const Sprite* GetIcon(NodeType type);
-  // 0 and 1 for what is no town improvement.
-  static int GetPrice(NodeType type);
-  static int GetRequiredGeneration(NodeType type);
   // Water, and what takes strength to clear.
   static bool BlocksMovement(NodeType type);
 
