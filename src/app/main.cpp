@@ -1,12 +1,18 @@
 #include <cstdlib>
 #include <exception>
 
-#include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include "app/app.h"
+#include "engine/base/log.h"
 
-int main() {
+int main(int argc, char** argv) {
   try {
+    CLI::App options("Brindlewick: every step costs a year");
+    options.add_flag_callback(
+        "--verbose", [] { bw::Log::SetPrintLevel(bw::LogLevel::Info); }, "Print the whole log");
+    CLI11_PARSE(options, argc, argv);
+
     bw::Engine engine(bw::DefaultEngineOptions());
     bw::StartApp();
     engine.Run();

@@ -2,6 +2,7 @@
 
 #include "core/game_control.h"
 #include "core/saves/save_load_manager.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/text/localization.h"
@@ -133,6 +134,7 @@ Routine MainMenu::Transition(MenuState state) {
 
 // The groups that show a save fill themselves when they are shown.
 void MainMenu::ShowState(MenuState state) {
+  Log::Info("Menu: {}", state);
   _menuState = state;
   _transitionBlocker->SetVisible(false);
   const Screen screen = ScreenOf(state);

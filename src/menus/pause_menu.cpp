@@ -3,6 +3,7 @@
 #include "core/audio/sound_effects_controller.h"
 #include "core/game_control.h"
 #include "core/game_manager.h"
+#include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "ui_kit/fader.h"
 #include "ui_kit/scaler.h"
@@ -54,6 +55,7 @@ void PauseMenu::OnCreate() {
 }
 
 void PauseMenu::DoOpen() {
+  Log::Info("Paused");
   SetVisible(true);
   OpenChanged.Raise(true);
   // Time that somebody else has stopped is theirs to start again.

@@ -1,3 +1,4 @@
+#include "characters/player.h"
 #include "core/game_manager.h"
 #include "core/saves/save_load_manager.h"
 #include "engine/storage/files.h"
@@ -13,6 +14,7 @@ void RunLoad(DriverOptions options, const std::filesystem::path& file, const std
   const bool loaded = driver.TryLoad(ReadFile(file));
   report.Set("loaded", loaded);
   if (loaded) {
+    report.Set("hero", ThePlayer().Name());
     report.Set("generation", GameManager::Instance().CurrentGeneration());
     report.Set("year", GameManager::Instance().CurrentYear());
     if (!resave.empty())
