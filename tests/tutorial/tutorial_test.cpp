@@ -163,6 +163,20 @@ TEST_F(TutorialTest, NoMoveIsTakenBeforeTheRealGamesFirstTurn) {
   EXPECT_EQ(Game().CurrentYear(), year);
 }
 
+TEST_F(TutorialTest, TheWindowsAndThePauseMenuWorkDuringALesson) {
+  for (const char* lesson : {"MOVEMENT", "YOU FOUND AN ITEM!"}) {
+    PlayUntil(lesson);
+    Settle();
+    for (const Key key : {Key::Q, Key::B, Key::Escape}) {
+      for (const bool opening : {true, false}) {
+        Press(key);
+        Wait(1);
+        EXPECT_EQ(Game().WaitingForPlayerMove(), !opening) << lesson;
+      }
+    }
+  }
+}
+
 TEST_F(TutorialTest, AMateWhoDiesWaitingLeavesAnotherToMarry) {
   PlayUntil("GOAL: FIND GOLD");
   ThePlayer().HostWorldArea()->FindNode<TutorialTown>()->Mate().Life().SetLifespan(1);

@@ -14,6 +14,7 @@
 #include "places/towns/town_type.h"
 #include "playtest/content/checks.h"
 #include "quests/quest.h"
+#include "tutorial/tutorial_world.h"
 #include "world/nodes/node_factory.h"
 
 namespace bw {
@@ -29,6 +30,7 @@ class Checker {
     CheckLoot();
     CheckCharacters();
     CheckQuests();
+    BuildTutorialWorld(Scene::Root()).Object().Destroy();  // Reads the maps.
     for (const Data& effect : Data::Load("data/effects.toml").Items()) {
       SpawnEffect(effect.Key(), Scene::Root()).Object().Destroy();
     }
