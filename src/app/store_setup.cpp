@@ -15,7 +15,7 @@ constexpr StoreKind kStoreOfBuild = StoreKind::BRINDLEWICK_PLATFORM;
 void ShowLeaderboard(int bestFame) {
   MessageBox::Show({.title = Localize("Leaderboard"),
                     .message = Localize("Leaderboard Message", bestFame),
-                    .icon = Sprites::Get("icons/fame")});
+                    .icon = Sprites::Get("icons/leaderboard")});
 }
 
 void ShowAchievements(int unlocked, int total) {

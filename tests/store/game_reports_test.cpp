@@ -61,6 +61,10 @@ TEST(StoreButtonsTest, OnlyThoseThatDoSomethingAreOffered) {
     if (!mobile) continue;
     driver.Click("Achievements");
     EXPECT_EQ(MessageBox::Current().message, Localize("Achievements Message", 0, 15));
+    driver.Answer();
+    driver.Click("Leaderboard");
+    EXPECT_EQ(MessageBox::Current().message, Localize("Leaderboard Message", 0));
+    EXPECT_EQ(driver.Problems(), std::vector<std::string>{});
   }
 }
 
