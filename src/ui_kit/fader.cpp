@@ -1,5 +1,7 @@
 #include "ui_kit/fader.h"
 
+#include "engine/base/time.h"
+
 namespace bw {
 
 RoutineHandle Fader::Fade(FadeDirection direction, float duration) {
@@ -36,9 +38,11 @@ void Fader::Cycle(std::vector<Color> colors, float duration, float alpha) {
 }
 
 Routine Fader::DoCycle(std::vector<Color> colors, float duration, float alpha) {
-  for (std::size_t i = 0;; i = (i + 1) % colors.size()) {
-    co_await DoColorLerp(duration, colors[i], colors[(i + 1) % colors.size()], alpha);
-    co_await NextFrame();
+  for (const double start = Time::Now();; co_await NextFrame()) {
+    const float legs = Time::Since(start) / duration;
+    const auto leg = static_cast<std::size_t>(legs);
+    const Color color = Lerp(colors[leg % colors.size()], colors[(leg + 1) % colors.size()], legs - std::floor(legs));
+    SetColor(alpha >= 0 ? color.WithAlpha(alpha) : color);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "ui_kit/scaler.h"
 
+#include "engine/base/time.h"
+
 namespace bw {
 
 RoutineHandle Scaler::Pulse() { return _bouncing ? _pulseRoutine : Restart(_pulseRoutine, DoPulse()); }
@@ -26,16 +28,22 @@ void Scaler::OnStart() {
   if (_settings.bounceOnStart) Bounce();
 }
 
-Routine Scaler::DoPulse() {
-  co_await Tween(_settings.pulseDuration, [this](float t) {
-    Object().SetScale(_startScale * SmoothStep(1.F, _settings.maxScale, 1 - std::abs(2 * t - 1)));
-  });
+void Scaler::ShowPulseAt(float t) {
+  Object().SetScale(_startScale * SmoothStep(1.F, _settings.maxScale, 1 - std::abs(2 * t - 1)));
 }
 
+Routine Scaler::DoPulse() {
+  return Tween(_settings.pulseDuration, [this](float t) { ShowPulseAt(t); });
+}
+
+// One flat loop, so that a bounce that goes on for ever allocates nothing.
 Routine Scaler::DoBounce() {
   _bouncing = true;
   while (_bouncing) {
-    co_await DoPulse();
+    for (const double start = Time::Now(); Time::Since(start) < _settings.pulseDuration; co_await NextFrame()) {
+      ShowPulseAt(Time::Since(start) / _settings.pulseDuration);
+    }
+    ShowPulseAt(1);
     co_await Seconds(_settings.bounceDelay);
   }
 }

@@ -30,6 +30,7 @@ class Scaler : public Component {
   void OnStart() override;
 
  private:
+  void ShowPulseAt(float t);
   Routine DoPulse();
   Routine DoBounce();
 
