@@ -41,7 +41,8 @@ Routine Fader::DoCycle(std::vector<Color> colors, float duration, float alpha) {
   for (const double start = Time::Now();; co_await NextFrame()) {
     const float legs = Time::Since(start) / duration;
     const auto leg = static_cast<std::size_t>(legs);
-    const Color color = Lerp(colors[leg % colors.size()], colors[(leg + 1) % colors.size()], legs - std::floor(legs));
+    const Color color =
+        Lerp(colors[leg % colors.size()], colors[(leg + 1) % colors.size()], legs - std::floor(legs));
     SetColor(alpha >= 0 ? color.WithAlpha(alpha) : color);
   }
 }

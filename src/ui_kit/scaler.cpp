@@ -40,7 +40,8 @@ Routine Scaler::DoPulse() {
 Routine Scaler::DoBounce() {
   _bouncing = true;
   while (_bouncing) {
-    for (const double start = Time::Now(); Time::Since(start) < _settings.pulseDuration; co_await NextFrame()) {
+    for (const double start = Time::Now(); Time::Since(start) < _settings.pulseDuration;
+         co_await NextFrame()) {
       ShowPulseAt(Time::Since(start) / _settings.pulseDuration);
     }
     ShowPulseAt(1);
