@@ -41,6 +41,25 @@ TEST_F(ControllerTest, KeysAndCursorFollowWhatIsPossible) {
   EXPECT_EQ(ThePlayer().WorldAreaCoords(), kMiddle + Direction::West);
 }
 
+TEST_F(ControllerTest, AHeroStrandedInOpenWaterCanStillLetAYearPass) {
+  Give(Swimmer);
+  for (const Direction direction : kEnumValues<Direction>) Put(NodeType::Water, kMiddle + direction);
+  ThePlayer().SetTrait1(nullptr);
+  const int year = Game().CurrentYear();
+  Turn();
+  EXPECT_EQ(Game().CurrentYear(), year + 1);
+}
+
+TEST_F(ControllerTest, ARaftCannotBeDroppedOnTheWayOntoWater) {
+  Put(NodeType::Water, kMiddle + Direction::West);
+  Give(Raft1);
+  const Vec2 slot = FindReachable("Item1")->CanvasRect().Center();
+  Press(Key::Left);
+  ClickAt(slot);
+  Settle();
+  EXPECT_TRUE(ThePlayer().HasEquipment(Raft1));
+}
+
 TEST_F(ControllerTest, MonstersTakeTheShortestWayAndFleeFromCrowds) {
   Character& troll = PutTroll({4, 7});
   troll.ControllerAI()->HeadFor({5, 8});

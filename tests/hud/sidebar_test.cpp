@@ -5,6 +5,7 @@
 #include "characters/player.h"
 #include "core/game_manager.h"
 #include "engine/ui/canvas.h"
+#include "hud/action_bar.h"
 #include "hud/fame_panel.h"
 #include "hud/sidebar/character_view.h"
 #include "hud/sidebar/inspection_tab.h"
@@ -12,7 +13,9 @@
 #include "loot/equipment.h"
 #include "loot/loot_factory.h"
 #include "loot/stat_bonus.h"
+#include "quests/window/quests_window.h"
 #include "support/game_test.h"
+#include "ui_kit/sliding_panel.h"
 #include "world/nodes/node.h"
 #include "world/world_area.h"
 
@@ -93,6 +96,14 @@ TEST_F(SidebarTest, TheBestFameOnlyRises) {
   ThePlayer().SetFame(900);
   ThePlayer().SetFame(400);
   EXPECT_EQ(GameManager::Instance().GetFamePanel().TopFame(), 900);
+}
+
+TEST_F(SidebarTest, TheFamePanelOpensNoWindowOverAnEncounter) {
+  GameManager& game = GameManager::Instance();
+  Click(game.GetActionBar().EnterButton());
+  game.GetFamePanel().GetSlidingPanel().SetOpen(true);
+  Click("icons/quests");
+  EXPECT_FALSE(game.GetQuestsWindow().GetSlidingPanel().Open());
 }
 
 TEST(FameTier, ChangesExactlyAtItsThresholds) {

@@ -35,6 +35,8 @@ std::vector<Direction> CharacterController::FindMoves(bool mustMove, bool includ
 
 void CharacterController::RefreshPossibleMoves(bool mustMove, bool includeBorderPaths) {
   _possibleMoves = FindMoves(mustMove, includeBorderPaths);
+  // A hero who loses the raft in open water must be able to let the years pass, or the game could not go on.
+  if (_possibleMoves.empty() && !mustMove && _character->IsPlayer()) _possibleMoves = {Direction::None};
 }
 
 bool CharacterController::CanMoveInDiection(Direction direction) const {

@@ -2,7 +2,6 @@
 
 #include "characters/player.h"
 #include "core/game_manager.h"
-#include "encounters/event_view.h"
 #include "hud/sidebar/character_preview.h"
 #include "hud/sidebar/portrait_frame.h"
 #include "hud/views/gender_view.h"
@@ -55,7 +54,8 @@ void CharacterView::SetSelectedCharacter(Character* character) {
 
 void CharacterView::OnItemClicked(int index) {
   if (_selectedCharacter != &ThePlayer() || TooltipWindow::IsOpen()) return;
-  if (!GameManager::Instance().GetEventView().Active()) ThePlayer().DropItem(index);
+  // Not in the middle of a move or an action, which may count on the item.
+  if (GameManager::Instance().WaitingForPlayerMove()) ThePlayer().DropItem(index);
 }
 
 void CharacterView::PulsePortrait() { _portrait->Object().Get<Scaler>()->Pulse(); }
