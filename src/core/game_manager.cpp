@@ -108,7 +108,7 @@ void GameManager::OnStart() {
                                        &GetTechTreeWindow().GetSlidingPanel().OpenChanged}) {
     menuOpenChanged->Subscribe(this, &GameManager::RefreshGUI);
   }
-  MessageBox::Answered.Subscribe(this, &GameManager::RefreshGUI);
+  MessageBox::OptionSelected.Subscribe(this, &GameManager::RefreshGUI);
   GetSidebar().GetSlidingPanel().OpenChanged.Subscribe(&GetCameraController(),
                                                        &CameraController::SetUseWorldOffset);
 }

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "engine/ui/control.h"
+#include "ui_kit/dialog.h"
 
 namespace bw {
 
-// The pause window. It stops time while the game is busy, and never leaves it stopped.
-class PauseMenu : public Widget {
- public:
-  PauseMenu() : Widget(Overlay()) {}
+class Text;
 
+// The pause window. It stops time while the game is busy, and never leaves it stopped.
+class PauseMenu : public Dialog {
+ public:
   // Still true while it fades out.
   bool Open() const { return Visible(); }
   void SetOpen(bool open);
@@ -33,7 +34,7 @@ class PauseMenu : public Widget {
   // Set while this window holds time still.
   std::optional<float> _savedTimeScale;
   RoutineHandle _closeRoutine;
-  Widget* _window = nullptr;
+  Text* _messageText = nullptr;
   Button* _resumeButton = nullptr;
 };
 

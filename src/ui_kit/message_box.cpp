@@ -1,16 +1,12 @@
 #include "ui_kit/message_box.h"
 
 #include "core/audio/sound_effects_controller.h"
-#include "engine/base/time.h"
 #include "engine/text/localization.h"
-#include "ui_kit/fader.h"
-#include "ui_kit/scaler.h"
 #include "ui_kit/theme.h"
 
 namespace bw {
 namespace {
 
-constexpr float kFadeTime = 0.25F;
 // A low message speaks of what is behind it, so it dims that less.
 constexpr float kLowShade = 0.4F;
 constexpr float kWidth = 640;
@@ -47,26 +43,24 @@ const std::string& MessageBox::EnteredName() { return _instance->_inputField->Ge
 void MessageBox::OnCreate() {
   _instance = this;
   _clickBlocker = &kit::ClickBlocker(*this);
-  _content = &kit::Panel(*this, At(Anchor::Center, {kWidth, kFit}));
-  _content->Object().Add<Scaler>(ScalerSettings{.maxScale = 1.04F, .pulseDuration = 0.4F});
-  _titleText = &kit::Ribbon(*_content, "", At(Anchor::Top, {kWidth - 100, 0}, {0, 22}));
+  Image& window = AddWindow(At(Anchor::Center, {kWidth, kFit}));
+  _titleText = &kit::Ribbon(window, "", At(Anchor::Top, {kWidth - 100, 0}, {0, 22}));
 
-  Widget& body = kit::Row(*_content, Sized(kFill, kFit), 18);
+  Widget& body = kit::Row(window, Sized(kFill, kFit), 18);
   _iconImage = &body.Add<Image>("Icon");
   _messageText = &kit::Label(body, "", kit::Body());
 
-  _inputField = &_content->Add<InputField>("Name", Sprites::Get("ui/field"), kit::Body(26), kMaxNameLength,
-                                           Sized(420, 56));
+  _inputField = &window.Add<InputField>("Name", Sprites::Get("ui/field"), kit::Body(26), kMaxNameLength,
+                                        Sized(420, 56));
   _inputField->Submitted.Subscribe(this, [this] { OnButtonClicked(0); });
 
-  _buttonRow = &kit::Row(*_content, Sized(kFill, kFit), 14);
+  _buttonRow = &kit::Row(window, Sized(kFill, kFit), 14);
   for (int i = 0; i < std::ssize(_buttons); ++i) {
     _buttons[i] = &kit::PlainButton(*_buttonRow, "");
     _buttons[i]->Object().SetName("Option " + std::to_string(i));
     _buttons[i]->Clicked.Subscribe(this, [this, i] { OnButtonClicked(i); });
   }
 
-  Object().Add<Fader>();
   SetVisible(false);
 }
 
@@ -78,6 +72,9 @@ void MessageBox::Enqueue(MessageBoxInfo info) {
 
 void MessageBox::ShowTopMessageBox() {
   if (Visible() || _pendingMessages.empty()) return;
+  // A passive message gives way to the next one, also when both have had to wait.
+  while (_pendingMessages.size() > 1 && _pendingMessages.front().buttonText.empty())
+    _pendingMessages.pop_front();
   _currentInfo = std::move(_pendingMessages.front());
   _pendingMessages.pop_front();
   const MessageBoxInfo& info = _currentInfo;
@@ -106,20 +103,17 @@ void MessageBox::ShowTopMessageBox() {
     _inputField->Focus();
   }
 
-  // A fade would never get going while time stands still.
-  if (Time::Scale() == 0) return;
-  Object().Get<Fader>()->Fade(FadeDirection::In, kFadeTime);
-  _content->Object().Get<Scaler>()->Pulse();
+  PopUp();
 }
 
 void MessageBox::SetLook(bool blocking) {
   _clickBlocker->SetVisible(blocking);
   _clickBlocker->Object().SetTint(kWhite.WithAlpha(_currentInfo.low ? kLowShade : 1));
   _buttonRow->SetVisible(blocking);
-  _content->SetBlocksPointer(blocking);
-  _content->SetFrame(blocking && !_currentInfo.low ? At(Anchor::Center, {kWidth, kFit})
-                                                   : At(Anchor::BottomLeft, {kWidth, kFit}, {160, 6}));
-  _content->SetFlow(blocking ? InColumn(18, {36, 52, 36, 30}) : InColumn(0, {28, 36, 28, 20}));
+  Window().SetBlocksPointer(blocking);
+  Window().SetFrame(blocking && !_currentInfo.low ? At(Anchor::Center, {kWidth, kFit})
+                                                  : At(Anchor::BottomLeft, {kWidth, kFit}, {160, 6}));
+  Window().SetFlow(blocking ? InColumn(18, {36, 52, 36, 30}) : InColumn(0, {28, 36, 28, 20}));
   _iconImage->SetFrame(blocking ? Sized(112, 112) : Sized(64, 64));
   _messageText->SetStyle(kit::Body(blocking ? 22 : 19));
 }
@@ -129,9 +123,8 @@ void MessageBox::OnButtonClicked(int index) {
   const auto optionCallback = std::exchange(_currentInfo.optionSelectedCallback, nullptr);
   Close();
   if (optionCallback) optionCallback(index);
-  OptionSelected.Raise(index);
   ShowTopMessageBox();
-  Answered.Raise();
+  OptionSelected.Raise(index);
 }
 
 }  // namespace bw

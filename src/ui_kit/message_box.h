@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/ui/input_field.h"
+#include "ui_kit/dialog.h"
 #include "ui_kit/icon_skin.h"
 
 namespace bw {
@@ -26,11 +27,9 @@ struct MessageBoxInfo {
 
 // The one dialog of a scene, with its queue. A blocking message covers the screen until a button is clicked;
 // a passive one sits low, has no buttons, lets the game go on and gives way to the next message.
-class MessageBox : public Widget {
+class MessageBox : public Dialog {
  public:
   static constexpr int kMaxNameLength = 24;
-
-  MessageBox() : Widget(Overlay()) {}
 
   static void Show(MessageBoxInfo info);
   static void ShowPassive(std::string title, std::string message, const Sprite* icon = nullptr);
@@ -44,10 +43,8 @@ class MessageBox : public Widget {
 
   // Raised by every Close.
   static inline Event<> Closed;
-  // Raised after a click and its callbacks, with the button's index.
+  // Raised last of all for a click, with the button's index, once the next message, if there is one, is up.
   static inline Event<int> OptionSelected;
-  // Raised last of all for a click, once the next message, if there is one, is up.
-  static inline Event<> Answered;
 
   // The message on screen, or the last one that was.
   static const MessageBoxInfo& Current() { return _instance->_currentInfo; }
@@ -66,7 +63,6 @@ class MessageBox : public Widget {
   std::deque<MessageBoxInfo> _pendingMessages;
   MessageBoxInfo _currentInfo;
   Widget* _clickBlocker = nullptr;
-  Image* _content = nullptr;
   Text* _titleText = nullptr;
   Text* _messageText = nullptr;
   Image* _iconImage = nullptr;

@@ -43,12 +43,23 @@ TEST_F(UiKitTest, BlockingMessagesQueueAndAPassiveOneGivesWay) {
   EXPECT_TRUE(MessageBox::IsOpenAndPassive());
   EXPECT_FALSE(MessageBox::IsOpenAndBlocking());
   Time::SetScale(0);
-  for (const char* title : {"1", "2", "3"}) MessageBox::Show({.title = title});
+  for (const char* title : {"1", "2", "3"}) {
+    MessageBox::Show({.title = title});
+    MessageBox::ShowPassive("hint", "");
+  }
   while (MessageBox::IsOpenAndBlocking()) {
     story += MessageBox::Current().title;
     Answer();
   }
   EXPECT_EQ(story, "123");
+  EXPECT_TRUE(MessageBox::IsOpenAndPassive());
+}
+
+TEST_F(UiKitTest, AMessageIsFullyShownWhenTimeStopsDuringItsFade) {
+  MessageBox::Show({});
+  Time::SetScale(0);
+  Frames(2);
+  EXPECT_EQ(Scene::Find<MessageBox>()->Object().Tint(), kWhite);
 }
 
 TEST_F(UiKitTest, TheNameFieldTakesTwentyFourCharactersAndEnterSubmitsIt) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "ui_kit/fader.h"
+
+namespace bw {
+
+// A window that pops up over the whole screen. It can be read and answered while time stands still.
+class Dialog : public Widget {
+ public:
+  Dialog() : Widget(Overlay()) {}
+
+ protected:
+  // Call it once, from OnCreate.
+  Image& AddWindow(Frame frame, Flow flow = {});
+  Image& Window() const { return *_window; }
+
+  // Fades the dialog in, with a pulse.
+  void PopUp();
+  // Jumps to its end when time stops, as a dialog left half seen may be the only way to start time again.
+  Routine Fade(FadeDirection direction);
+
+ private:
+  Image* _window = nullptr;
+};
+
+}  // namespace bw
