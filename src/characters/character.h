@@ -159,7 +159,6 @@ class Character : public Component, public IActionable, public IPropertyChangeNo
   void PlayVictory() { _renderer->SetTrigger("Victory"); }
   void PlayAttack() { _renderer->SetTrigger("Attack_front"); }
   void PlayRecoil() { _renderer->SetTrigger("Recoil"); }
-  bool IsIdle() const { return _renderer->State() == "Idle"; }
   // Dresses fodder for the holiday, or in its own look again.
   void CheckHolidayRig();
   // A new child of `parent` with this character's look and no logic: opaque, blinking as it does, facing

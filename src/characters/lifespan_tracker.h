@@ -45,7 +45,6 @@ class LifespanTracker : public Component {
   bool IsOver() const { return _lifespan <= 0 || RemainingLife() <= 0; }
   // The highest life span of this life.
   int TopLifespanReached() const { return _topLifespanReached; }
-  void SetTopLifespanReached(int lifespan) { _topLifespanReached = lifespan; }
 
   void SaveObjects(BinaryWriter& writer) const;
   void LoadObjects(BinaryReader& reader, int saveFileVersion);

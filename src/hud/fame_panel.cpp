@@ -20,7 +20,8 @@ constexpr std::array kTierThresholds{1000, 3000, 5000, 10000, 15000, 20000};
 constexpr std::array kFameSprites{"icons/fame_0", "icons/fame_1", "icons/fame_2", "icons/fame_3",
                                   "icons/fame_4", "icons/fame_5", "icons/fame_6"};
 
-bool MayOpenWindows() { return GameManager::Instance().State() == GameState::WaitingForPlayer; }
+// The panel also comes out over an encounter, to catch fame.
+bool MayOpenWindows() { return GameManager::Instance().WaitingForPlayerMove(); }
 
 }  // namespace
 
@@ -73,7 +74,7 @@ void FamePanel::BuildPlate() {
   SceneObject& icon = _icon->Object();
   icon.Add<Scaler>();
   _calloutTarget = &icon.Add<LootCalloutTarget>();
-  _fameBinding = &icon.Add<CallbackBinding<int>>("Fame", [this](int fame) { SetTargetValue(fame); });
+  _fameBinding = &icon.Add<DataBindingOf<int>>("Fame", [this](int fame) { SetTargetValue(fame); });
 }
 
 void FamePanel::BuildButtons() {
@@ -89,7 +90,8 @@ void FamePanel::BuildButtons() {
     if (MayOpenWindows()) GameManager::Instance().GetQuestsWindow().GetSlidingPanel().ToggleOpen();
   });
   addButton("icons/blueprints", "Tooltip/Blueprints", [] {
-    if (MayOpenWindows()) GameManager::Instance().GetTechTreeWindow().OpenWindow(0);
+    if (MayOpenWindows())
+      GameManager::Instance().GetTechTreeWindow().OpenWindow(TechTreeWindow::kImprovementsPage);
   });
   addButton("icons/pause", "Tooltip/Pause", [] { GameManager::Instance().GetPauseMenu().Show(); });
 

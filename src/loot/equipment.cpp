@@ -12,10 +12,6 @@ std::string Equipment::GetDescription() const { return Localize(_template.Curren
 
 const Sprite* Equipment::WorldIcon() const { return _template.CurrentLook().worldIcon; }
 
-const Sprite* Equipment::GetEquiptSprite(int index) const {
-  return NearestSprite(_template.CurrentLook().equiptSprites, index);
-}
-
 Node* Equipment::Source() const { return _source; }
 
 void Equipment::SetSource(Node* source) { _source = source; }

@@ -24,14 +24,11 @@ class Equipment : public Loot {
   bool IsTrait() const { return Type() >= kFirstTrait; }
   int Rarity() const { return _template.rarity; }
   bool IsKey() const { return _template.isKey; }
-  bool HideForearm() const { return _template.hideForearm; }
 
   // These follow the holidays.
   std::string GetName() const override;
   std::string GetDescription() const override;
   const Sprite* WorldIcon() const override;
-  // What its wearer shows; the index is clamped. Null when it is not seen.
-  const Sprite* GetEquiptSprite(int index) const;
 
   // The quest of an idol or a letter.
   const QuestPtr& GetQuest() const { return _quest; }

@@ -11,7 +11,7 @@
 #include "menus/save_slot_ui.h"
 #include "menus/settings_menu.h"
 #include "store/platform.h"
-#include "ui_kit/bobbing.h"
+#include "ui_kit/bounce_script.h"
 #include "ui_kit/fader.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/tooltip.h"

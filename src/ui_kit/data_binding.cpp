@@ -2,7 +2,6 @@
 
 #include "engine/base/log.h"
 #include "engine/text/localization.h"
-#include "engine/ui/slider.h"
 #include "ui_kit/fader.h"
 #include "ui_kit/scaler.h"
 
@@ -52,12 +51,6 @@ bool TextBinding::Show(const std::any& value) {
   }
   if (auto* label = Object().Get<Text>()) label->SetText(_textIsLocKey ? Localize(text) : EscapeMarkup(text));
   return true;
-}
-
-void ImageBinding::SetTargetValue(const Sprite* const& sprite) { Object().Get<Image>()->SetSprite(sprite); }
-
-void SliderBinding::SetTargetValue(const int& value) {
-  Object().Get<Slider>()->SetValue(static_cast<float>(value));
 }
 
 }  // namespace bw

@@ -56,34 +56,22 @@ class DataBinding : public Component {
   Color _flashColor = kRed;
 };
 
-// A binding for values of one type.
+// Hands each value, which must be a T, to a function: the views are widgets themselves.
 template <typename T>
 class DataBindingOf : public DataBinding {
  public:
-  using DataBinding::DataBinding;
-
-  virtual void SetTargetValue(const T& value) = 0;
+  DataBindingOf(std::string propertyName, std::function<void(const T&)> setTargetValue)
+      : DataBinding(std::move(propertyName)), _setTargetValue(std::move(setTargetValue)) {}
 
  private:
-  bool Show(const std::any& value) final {
+  bool Show(const std::any& value) override {
     const T* typed = std::any_cast<T>(&value);
-    if (typed) SetTargetValue(*typed);
+    if (typed) _setTargetValue(*typed);
     return typed != nullptr;
   }
-  const std::type_info& ExpectedType() const final { return typeid(T); }
-};
+  const std::type_info& ExpectedType() const override { return typeid(T); }
 
-// Hands each value to a function, for a view that is a widget itself.
-template <typename T>
-class CallbackBinding : public DataBindingOf<T> {
- public:
-  CallbackBinding(std::string propertyName, std::function<void(const T&)> show)
-      : DataBindingOf<T>(std::move(propertyName)), _show(std::move(show)) {}
-
-  void SetTargetValue(const T& value) override { _show(value); }
-
- private:
-  std::function<void(const T&)> _show;
+  std::function<void(const T&)> _setTargetValue;
 };
 
 // Shows an int or a string, never as mark-up, in the Text on its object.
@@ -97,22 +85,6 @@ class TextBinding : public DataBinding {
   const std::type_info& ExpectedType() const override { return typeid(std::string); }
 
   bool _textIsLocKey;
-};
-
-// Shows a sprite in the Image on its object.
-class ImageBinding : public DataBindingOf<const Sprite*> {
- public:
-  using DataBindingOf::DataBindingOf;
-
-  void SetTargetValue(const Sprite* const& sprite) override;
-};
-
-// Shows an int on the Slider on its object.
-class SliderBinding : public DataBindingOf<int> {
- public:
-  using DataBindingOf::DataBindingOf;
-
-  void SetTargetValue(const int& value) override;
 };
 
 }  // namespace bw

@@ -69,12 +69,6 @@ Text& Ribbon(Widget& parent, std::string term, Frame frame) {
   return Label(Icon(parent, "ui/ribbon", frame), std::move(term), style, Fill({34, 2, 34, 10}));
 }
 
-Text& Badge(Widget& parent, Color color, Frame frame) {
-  Image& pill = Icon(parent, "ui/badge", frame);
-  pill.SetColor(color);
-  return Label(pill, "", OneLine(Outlined(18)), Fill(Insets::Sides(6, 0)));
-}
-
 Button& PrimaryButton(Widget& parent, std::string term, Frame frame) {
   return TextButton(parent, "ui/button_green", std::move(term), frame);
 }

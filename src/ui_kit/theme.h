@@ -17,7 +17,8 @@ inline constexpr Color kWood = Color::Hex(0x8a5a36);
 inline constexpr Color kCream = Color::Hex(0xfffaf0);
 inline constexpr Color kGold = Color::Hex(0xffd873);
 inline constexpr Color kBrick = Color::Hex(0xcf5340);
-inline constexpr Color kLeaf = Color::Hex(0x3f8a4c);
+// Years are written in this on the pale glass of the hourglass.
+inline constexpr Color kYearsBrown = Color::Hex(0x732e0d);
 inline constexpr Color kShade = kBlack.WithAlpha(0.45F);
 
 // Dark text, for parchment.
@@ -60,9 +61,6 @@ Text& Label(Widget& parent, std::string term, const TextStyle& style, Frame fram
 // A title on a red ribbon, which is always kRibbonHeight high. Returns the title.
 inline constexpr float kRibbonHeight = 54;
 Text& Ribbon(Widget& parent, std::string term, Frame frame = Sized(kFill, kRibbonHeight));
-
-// A number or a short word on a coloured pill. Returns the text; the pill is its object's parent.
-Text& Badge(Widget& parent, Color color, Frame frame);
 
 // Green for the way on, wood for the rest, red for what destroys or gives up. They make no sound of their
 // own.

@@ -71,7 +71,7 @@ class HalloweenLootTest : public AppTest {
 TEST_F(HalloweenLootTest, AHolidayLookFallsBackKeyByKey) {
   const EquipmentPtr club = LootFactory::Create(EquipmentType::Club1);
   EXPECT_EQ(club->CalloutIcon()->name, "loot/club1_halloween");
-  EXPECT_EQ(club->GetEquiptSprite(1)->name, "worn/club1_halloween");
+  EXPECT_EQ(LootFactory::GetEquiptStrite(club->Type(), 1)->name, "worn/club1_halloween");
   EXPECT_EQ(club->GetDescription(), Localize("Loot/Club1 Description"));
   EXPECT_EQ(LootFactory::GetIcon(EquipmentType::Sword1)->name, "loot/sword1");
 }

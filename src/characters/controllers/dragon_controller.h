@@ -9,8 +9,6 @@ namespace bw {
 // is after. When a chase begins it queues itself, and its action shows the player the dragon roaring.
 class DragonController : public CharacterControllerAI, public IActionable {
  public:
-  bool ChasingPlayer() const { return _chasingPlayer; }
-
   void Initialize() override { WatchPlayer(); }
   void RefreshPossibleMoves(bool mustMove, bool includeBorderPaths) override;
   void LoadConnections(BinaryReader& reader, int saveFileVersion) override;

@@ -10,7 +10,7 @@ void GenderView::SetTargetValue(Gender gender) {
 }
 
 void GenderView::OnCreate() {
-  Object().Add<CallbackBinding<Gender>>("Gender", [this](Gender gender) { SetTargetValue(gender); });
+  Object().Add<DataBindingOf<Gender>>("Gender", [this](Gender gender) { SetTargetValue(gender); });
 }
 
 }  // namespace bw

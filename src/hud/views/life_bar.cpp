@@ -13,8 +13,8 @@ void LifeBar::SetTargetValue(const LifespanTracker* life) {
 
 void LifeBar::OnCreate() {
   _lifeSliderView = &Add<LifeSliderView>("Life Slider", Overlay({34, 8, 0, 8}));
-  _lifeView = &Add<LifeView>("Life", At(Anchor::Left, {56, 56}, {-4, 0}));
-  _lifeView->ShowYearsIn(kit::Label(*_lifeSliderView, "", kit::Outlined(22), Overlay({0, -4, 0, -4})));
+  Text& years = kit::Label(*_lifeSliderView, "", kit::Outlined(22), Overlay({0, -4, 0, -4}));
+  _lifeView = &Add<LifeView>("Life", At(Anchor::Left, {56, 56}, {-4, 0}), years);
 }
 
 }  // namespace bw

@@ -33,8 +33,8 @@ void LifeSliderView::OnCreate() {
   _fill = &kit::Icon(*this, "ui/bar_fill", Free({0, 0}));
   _fill->SetColor(kit::kBrick);
   Object().Add<Tooltip>();
-  Object().Add<CallbackBinding<LifespanTracker*>>("Life",
-                                                  [this](LifespanTracker* life) { SetTargetValue(life); });
+  Object().Add<DataBindingOf<LifespanTracker*>>("Life",
+                                                [this](LifespanTracker* life) { SetTargetValue(life); });
 }
 
 // The fill never gets narrower than its own round ends.

@@ -3,7 +3,6 @@
 #include "characters/lifespan_tracker.h"
 #include "ui_kit/data_binding.h"
 #include "ui_kit/scaler.h"
-#include "ui_kit/theme.h"
 
 namespace bw {
 namespace {
@@ -13,7 +12,7 @@ constexpr Color kLowLifeTint{1, 0.5F, 0.5F};
 
 }  // namespace
 
-LifeView::LifeView(Frame frame) : Image(Sprites::Get("stats/life"), frame) {}
+LifeView::LifeView(Frame frame, Text& text) : Image(Sprites::Get("stats/life"), frame), _text(&text) {}
 
 void LifeView::SetTargetValue(const LifespanTracker* life) {
   if (!life) return _text->SetText("");
@@ -29,16 +28,10 @@ void LifeView::SetTargetValue(const LifespanTracker* life) {
   }
 }
 
-void LifeView::ShowYearsIn(Text& text) {
-  _text->SetVisible(false);
-  _text = &text;
-}
-
 void LifeView::OnCreate() {
-  _text = &kit::Label(*this, "", kit::Outlined(24), Fill());
   Object().Add<Scaler>();
-  Object().Add<CallbackBinding<LifespanTracker*>>("Life",
-                                                  [this](LifespanTracker* life) { SetTargetValue(life); });
+  Object().Add<DataBindingOf<LifespanTracker*>>("Life",
+                                                [this](LifespanTracker* life) { SetTargetValue(life); });
 }
 
 }  // namespace bw

@@ -7,21 +7,19 @@ namespace bw {
 class LifespanTracker;
 class Text;
 
-// An hourglass with the years that are left, which reddens and throbs when they run low.
+// An hourglass that reddens and throbs when the years run low. It writes those that are left into `text`.
 class LifeView : public Image {
  public:
-  explicit LifeView(Frame frame);
+  LifeView(Frame frame, Text& text);
 
   // Null clears the number.
   void SetTargetValue(const LifespanTracker* life);
-  // Shows the number in that text, wherever it is, in place of on the hourglass.
-  void ShowYearsIn(Text& text);
 
  protected:
   void OnCreate() override;
 
  private:
-  Text* _text = nullptr;
+  Text* _text;
 };
 
 }  // namespace bw

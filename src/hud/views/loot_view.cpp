@@ -9,8 +9,7 @@
 namespace bw {
 namespace {
 
-// Years are written in brown on the pale glass of the hourglass.
-constexpr TextStyle kYearsStyle{.size = 22, .color = Color::From({115, 46, 13})};
+constexpr TextStyle kYearsStyle{.size = 22, .color = kit::kYearsBrown};
 
 }  // namespace
 
@@ -39,8 +38,7 @@ void LootView::OnCreate() {
   Object().Add<Tooltip>();
   Object().Add<Scaler>(ScalerSettings{.maxScale = 1.1F});
   if (_propertyName.empty()) return;
-  Object().Add<CallbackBinding<LootPtr>>(_propertyName,
-                                         [this](const LootPtr& loot) { SetTargetValue(loot); });
+  Object().Add<DataBindingOf<LootPtr>>(_propertyName, [this](const LootPtr& loot) { SetTargetValue(loot); });
 }
 
 }  // namespace bw

@@ -39,8 +39,8 @@ void StatView::OnCreate() {
   icon.Object().Add<Scaler>();
   // The character's properties are named like the stats.
   icon.Object()
-      .Add<CallbackBinding<int>>(std::string(EnumName(_stat)),
-                                 [&number](int value) { number.SetText(FormatNumber(value)); })
+      .Add<DataBindingOf<int>>(std::string(EnumName(_stat)),
+                               [&number](int value) { number.SetText(FormatNumber(value)); })
       .SetCompanionText(number, kYellow);
 }
 

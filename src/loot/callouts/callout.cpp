@@ -19,7 +19,6 @@ constexpr float kArrivalDistance = 2;
 // In heights of the callout.
 constexpr float kTextSize = 0.42F;
 constexpr float kTextDrop = 0.24F;
-constexpr Color kLifeTextColor = Color::From({115, 46, 13});
 
 }  // namespace
 
@@ -29,7 +28,7 @@ void Callout::SetContent(const Loot& loot) {
   SetText(bonus ? Format("{0:+#;-#;0}", bonus->Value()) : "");
   TextStyle style = LabelStyle();
   if (bonus && bonus->Type() == StatBonusType::Lifespan) {
-    style.color = kLifeTextColor;
+    style.color = kit::kYearsBrown;
     style.outlineColor = kit::kCream;
     // Dark letters need a wider halo to stand out from the hourglass.
     style.outline *= 2;

@@ -24,7 +24,6 @@ class Callout : public Widget {
   void SetContent(const Loot& loot);
   const Sprite* Icon() const { return _icon->GetSprite(); }
   void SetIcon(const Sprite* icon) { _icon->SetSprite(icon); }
-  Color IconColor() const { return _icon->GetColor(); }
   void SetIconColor(Color color) { _icon->SetColor(color); }
   const std::string& GetText() const { return _text->GetText(); }
   void SetText(std::string text) { _text->SetText(std::move(text)); }

@@ -35,11 +35,13 @@ float TradeBonus(const Player& player) {
   return dynamic_cast<const Farm*>(place) ? abilities.FarmGoldBonus : 0;
 }
 
-// What a pack stands for; null for an empty one.
-LootPtr Unwrap(LootPtr loot) {
+// A pack stands for the first loot in it. An empty one stands for itself, and gives nothing.
+LootPtr Unwrap(LootPtr loot, std::string_view emptyWarning) {
   const auto* pack = dynamic_cast<const LootPack*>(loot.get());
   if (!pack) return loot;
-  return pack->GetLoot().empty() ? nullptr : pack->GetLoot().front();
+  if (!pack->GetLoot().empty() && pack->GetLoot().front()) return pack->GetLoot().front();
+  Log::Warning("{}", emptyWarning);
+  return loot;
 }
 
 void PlayPickUpSound(const Loot& loot) {
@@ -97,14 +99,10 @@ Callout& CalloutHost::Add(const Sprite* icon, std::string text) {
 RoutineHandle CalloutHost::GiveToPlayer(LootPtr loot, const SceneObject* source) {
   if (!loot) return {};
   if (auto* bonus = dynamic_cast<StatBonus*>(loot.get())) bonus->RaiseGain(TradeBonus(ThePlayer()));
-  loot = Unwrap(std::move(loot));
-  if (!loot) {
-    Log::Info("{}", IsActive() ? "Player is getting an empty book."
-                               : "Player received empty book while its gameobject is inactive.");
-    return {};
-  }
-  if (!IsActive()) return HandOver(loot);
-  return StartRoutine(Deliver(std::move(loot), source ? source : &ThePlayer().Object()));
+  if (!IsActive())
+    return HandOver(Unwrap(loot, "Player received empty book while its gameobject is inactive."));
+  return StartRoutine(
+      Deliver(Unwrap(loot, "Player is getting an empty book."), source ? source : &ThePlayer().Object()));
 }
 
 Routine CalloutHost::Deliver(LootPtr loot, Ref<const SceneObject> source) {

@@ -1,17 +1,8 @@
-#include "ui_kit/bobbing.h"
-
-#include <numbers>
+#include "ui_kit/bounce_script.h"
 
 #include "engine/base/time.h"
 
 namespace bw {
-
-void ArrowBouncer::OnUpdate() {
-  constexpr float kHeight = 115;
-  constexpr float kSwing = 30;
-  Object().SetLocalPosition(
-      {0, kHeight + kSwing * static_cast<float>(std::sin(std::numbers::pi * Time::Now()))});
-}
 
 void BounceScript::OnUpdate() {
   constexpr float kJumpRate = 0.02F;

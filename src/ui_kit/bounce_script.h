@@ -4,13 +4,6 @@
 
 namespace bw {
 
-// Bobs a pointing arrow above its parent.
-class ArrowBouncer : public Component {
- protected:
-  void OnCreate() override { RequestUpdates(); }
-  void OnUpdate() override;
-};
-
 // Lets its object drift slowly up and down. `smoothing` sets how far, in the units that it moves in.
 class BounceScript : public Component {
  public:
