@@ -63,6 +63,8 @@ void WorldArea::PlaceNode(Node& node, Coords cell, bool initialize) {
   if (previous) {
     std::erase(_towns, previous);
     node.AddContents(*previous);
+    // What is replaced under the fog stays under it.
+    node.Object().SetActive(previous->Object().ActiveSelf());
     previous->Object().Destroy();
   }
   if (auto* town = dynamic_cast<Town*>(&node)) _towns.push_back(town);

@@ -36,6 +36,15 @@ TEST_F(ImprovementTest, FlashesWhenWornAndLeavesAPlotBehind) {
   PassYears(19);
   ASSERT_EQ(Plot(1).Type(), N::BuildLocation);
   EXPECT_EQ(dynamic_cast<BuildLocation&>(Plot(1)).Side(), Direction::North);
+  EXPECT_TRUE(TheTown().IsOfType(kSlumType));
+}
+
+TEST_F(ImprovementTest, OneThatCollapsesUnderTheFogStaysHidden) {
+  const Node& farm = Build(1, N::Farm);
+  Area().CloseAll();
+  farm.Life()->SetLifespan(0);
+  ASSERT_EQ(Plot(1).Type(), N::BuildLocation);
+  EXPECT_FALSE(Plot(1).IsActive());
 }
 
 TEST_F(ImprovementTest, ABankTakesDepositsAndPaysThemBackWithInterest) {
