@@ -36,8 +36,6 @@ void TownInfoView::OnCreate() {
   for (LootView*& view : _traitViews) view = &traits.Add<LootView>("Trait", Sized(kSlotSize, kSlotSize));
 }
 
-Town* TownInfoView::TargetTown() const { return _targetTown; }
-
 void TownInfoView::SetTargetTown(Town* town) {
   if (town == _targetTown) return;
   _targetTown = town;

@@ -20,7 +20,6 @@ class TownInfoView : public Widget {
 
   explicit TownInfoView(Frame frame = Sized(kFill, kHeight)) : Widget(frame) {}
 
-  Town* TargetTown() const;
   void SetTargetTown(Town* town);
   // Shows the target town as it is now.
   void Refresh();

@@ -10,8 +10,6 @@
 
 namespace bw {
 
-Character* KillQuest::Target() const { return _target; }
-
 void KillQuest::SetTarget(Character* target) {
   _targetDeath.Cancel();
   _target = target;

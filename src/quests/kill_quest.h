@@ -12,7 +12,6 @@ class KillQuest : public Quest {
  public:
   using Quest::Quest;
 
-  Character* Target() const;
   // One that is already dead completes the quest.
   void SetTarget(Character* target);
 

@@ -15,6 +15,24 @@ class BuildingTest : public TownFixture {
   static BuildBar& Bar() { return Game().GetBuildBar(); }
   static TechTreeWindow& Book() { return Game().GetTechTreeWindow(); }
 
+  // Tears down what stands on a side of the town, and works up to `type` with the bar's buttons alone.
+  void BuildByHand(int side, NodeType type) {
+    std::vector<NodeType> steps{type};
+    for (const NodeType first : Blueprint::Of(NodeType::BuildLocation).buildsInto) {
+      if (first != type && std::ranges::count(Blueprint::Of(first).buildsInto, type) > 0)
+        steps = {first, type};
+    }
+    if (type == NodeType::BuildLocation) steps.clear();
+    if (Plot(side).Type() != NodeType::BuildLocation) steps.insert(steps.begin(), NodeType::BuildLocation);
+    for (const NodeType step : steps) {
+      Teleport(Plot(side));
+      Game().RefreshGUI();
+      Click("Build " + std::string(EnumName(step)));
+      Settle();
+    }
+    EXPECT_EQ(Plot(side).Type(), type);
+  }
+
   static bool BookShows(std::string_view words) {
     return std::ranges::any_of(Book().Object().GetAllInChildren<Text>(), [&](const Text* text) {
       return text->IsActive() && text->GetText().find(words) != std::string::npos;
@@ -54,6 +72,21 @@ TEST_F(BuildingTest, NeedsTheGenerationAndTheGold) {
   Press(Key::Digit1);
   EXPECT_EQ(Plot(0).Type(), NodeType::Factory);
   EXPECT_EQ(ThePlayer().Money(), 0);
+}
+
+TEST_F(BuildingTest, EveryImprovementAndEveryCraftedTownCanBeBuiltFromTheBar) {
+  Game().SetCurrentGeneration(10);
+  ThePlayer().SetMoney(1'000'000);
+  for (const NodeType type : Book().Object().GetInChildren<ImprovementsPage>()->Improvements()) {
+    BuildByHand(0, type);
+  }
+  for (const TownType& type : TownType::All()) {
+    if (type.craftingSet.empty()) continue;
+    std::vector<NodeType> sides = type.craftingSet;
+    sides.resize(4, NodeType::BuildLocation);
+    for (int side = 0; side < 4; ++side) BuildByHand(side, sides[side]);
+    EXPECT_EQ(TheTown().GetTownType()->name, type.name);
+  }
 }
 
 TEST_F(BuildingTest, AWildGoldMineCannotBeTornDown) {

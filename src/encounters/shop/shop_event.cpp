@@ -139,9 +139,7 @@ void ShopEvent::RefreshSelection() {
   _hintText->SetText(selected ? "" : Localize(HintTerm()));
   if (!selected) return;
 
-  // At the trader's, what the player needs to know is which item would go.
-  const Shop::Offer& offer = _hostShop->Offers()[_selectedIndex];
-  const Loot& goods = IsSelling() ? *offer.price : *offer.item;
+  const Loot& goods = *_lootViews[_selectedIndex]->GetLoot();
   _selectedItemIcon->SetSprite(goods.WorldIcon());
   _selectedItemName->SetText(goods.GetName());
   _selectedItemDescription->SetText(goods.GetDescription());

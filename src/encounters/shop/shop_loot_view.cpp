@@ -28,8 +28,6 @@ void ShopLootView::SetOffer(LootPtr loot, const LootPtr& price) {
   ShowAmount(*_priceText, price);
 }
 
-bool ShopLootView::Highlighted() const { return _highlight->Visible(); }
-
 void ShopLootView::SetHighlighted(bool highlighted) {
   _highlight->SetVisible(highlighted);
   _selectorArrow->SetVisible(highlighted);

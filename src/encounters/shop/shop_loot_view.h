@@ -20,7 +20,6 @@ class ShopLootView : public Widget {
   const LootPtr& GetLoot() const { return _loot; }
   // Null leaves the stand empty.
   void SetOffer(LootPtr loot, const LootPtr& price);
-  bool Highlighted() const;
   void SetHighlighted(bool highlighted);
   // What the arrow over the highlighted stand says.
   void SetActionTerm(std::string term);

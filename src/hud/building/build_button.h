@@ -13,7 +13,6 @@ class BuildButton : public Button {
   // `key` is the number that presses it.
   BuildButton(NodeType nodeType, int key);
 
-  NodeType GetNodeType() const { return _nodeType; }
   bool IsTearDown() const { return _nodeType == NodeType::BuildLocation; }
   int Price() const { return _blueprint.price; }
   int UnlockGeneration() const { return _blueprint.requiredGeneration; }

@@ -63,13 +63,9 @@ void TechTreeWindow::OpenWindow(int pageIndex) {
   TurnTo(pageIndex);
 }
 
-void TechTreeWindow::CloseWindow() {
-  _slidingPanel->SetOpen(false);
-  _currentPageIndex = kImprovementsPage;
-}
+void TechTreeWindow::CloseWindow() { _slidingPanel->SetOpen(false); }
 
 void TechTreeWindow::TurnTo(int pageIndex) {
-  _currentPageIndex = pageIndex;
   for (int i = 0; i < std::ssize(_pages); ++i) {
     const bool shown = i == pageIndex;
     _pages[i]->SetVisible(shown);

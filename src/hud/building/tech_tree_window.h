@@ -20,7 +20,6 @@ class TechTreeWindow : public Widget {
   TechTreeWindow() : Widget(Overlay()) {}
 
   SlidingPanel& GetSlidingPanel() const { return *_slidingPanel; }
-  int CurrentPageIndex() const { return _currentPageIndex; }
 
   // Opens the book at that page, or closes it when it is open.
   void OpenWindow(int pageIndex);
@@ -41,7 +40,6 @@ class TechTreeWindow : public Widget {
   ImprovementsPage* _improvements = nullptr;
   std::array<BookSpread*, 2> _pages{};
   std::array<Button*, 2> _tabs{};
-  int _currentPageIndex = kImprovementsPage;
 };
 
 }  // namespace bw

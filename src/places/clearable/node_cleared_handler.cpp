@@ -45,7 +45,7 @@ void NodeClearedHandler::SetCleared(bool cleared) {
   _cleared = cleared;
   GetNode().GetScaler().Pulse();
   RefreshSprite();
-  (cleared ? NodeCleared : NodeUncleared).Raise(&GetNode());
+  if (cleared) NodeCleared.Raise(&GetNode());
 }
 
 void NodeClearedHandler::SaveObjects(BinaryWriter& writer) const {

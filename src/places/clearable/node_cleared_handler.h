@@ -33,9 +33,8 @@ class NodeClearedHandler : public Component {
   void SaveObjects(BinaryWriter& writer) const;
   void LoadObjects(BinaryReader& reader, int saveFileVersion);
 
-  // Loading raises neither of these.
+  // Loading does not raise it.
   Event<Node*> NodeCleared;
-  Event<Node*> NodeUncleared;
 
  private:
   // One picture for each variation.

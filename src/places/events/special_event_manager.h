@@ -20,10 +20,7 @@ class SpecialEventManager : public Component, public IActionable {
   void DoNextSpecialEvent();
 
   // Stages one event about the object of a place or a character, and raises ActionComplete when it is over,
-  // or at once when it cannot happen. Within its own action a place waits like this:
-  //
-  //   co_await GameManager::Instance().GetSpecialEventManager().DoEvent(SpecialEventType::Eruption,
-  //   &Object());
+  // or at once when it cannot happen. A routine can wait for the handle instead; a place uses Announce.
   RoutineHandle DoEvent(SpecialEventType type, SceneObject* target = nullptr);
 
   const std::vector<SpecialEventType>& Schedule() const { return _specialEventList; }

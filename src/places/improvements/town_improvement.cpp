@@ -29,8 +29,6 @@ Blueprint Blueprint::Of(NodeType type) {
 
 bool Blueprint::IsLocked() const { return GameManager::Instance().CurrentGeneration() < requiredGeneration; }
 
-NodeType TownImprovement::GetNodeType() const { return _node->Type(); }
-
 void TownImprovement::OnCreate() {
   _node = Object().Get<Node>();
   _node->Initialized.Subscribe(this, &TownImprovement::RefreshTowns);

@@ -41,12 +41,9 @@ class TownImprovement : public Component {
  public:
   explicit TownImprovement(const Data& table) : _blueprint(table) {}
 
-  int Price() const { return _blueprint.price; }
-  int RequiredGeneration() const { return _blueprint.requiredGeneration; }
   TownCulture Culture() const { return _blueprint.culture; }
   const std::vector<NodeType>& BuildsInto() const { return _blueprint.buildsInto; }
 
-  NodeType GetNodeType() const;
   // Null for one that has no life span.
   LifespanTracker* Life() const { return _life; }
 

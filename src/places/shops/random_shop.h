@@ -9,7 +9,6 @@ class RandomShop : public Shop {
  public:
   explicit RandomShop(const NodeTemplate& nodeTemplate);
 
-  LootCategory GetLootCategory() const { return _lootCategory; }
   void RestockInventory();
 
   void Initialize() override;

@@ -12,11 +12,11 @@
 #include "loot/callouts/callout.h"
 #include "loot/loot_factory.h"
 #include "places/clearable/node_cleared_handler.h"
+#include "places/release_boss.h"
 #include "places/towns/meteor_strike.h"
 #include "places/towns/town_type.h"
 #include "places/warning_glow.h"
-#include "quests/quest_factory.h"
-#include "quests/quest_manager.h"
+#include "quests/quest.h"
 #include "ui_kit/toaster.h"
 #include "world/world_area.h"
 
@@ -131,19 +131,12 @@ void DoomTower::EmptyOfferingPots() const {
 bool DoomTower::IsBroken() const { return ClearedHandler()->Cleared(); }
 
 void DoomTower::OnDoomTowerBroken() {
-  WorldArea& area = *HostWorldArea();
-  area.SpawnBoss();
+  const Character* boss = ReleaseBoss(*this, kBossFameBonus);
   // With no free cell to be born on, the boss tries again in the next generation.
-  if (!area.Boss()) return;
+  if (!boss) return;
   ClearedHandler()->SetCleared(true);
   _meteorTimer = kYearsToAim;
-
-  Character& boss = *area.Boss();
-  AddCharacter(boss, /*moveCharacter=*/true, /*initialize=*/false);
-  const QuestPtr quest = QuestFactory::CreateKillBoss(&boss, area.Difficulty(), kBossFameBonus);
-  quest->SetDiscovered(true);
-  GameManager::Instance().GetQuestManager().AddQuest(quest, &area);
-  SoundEffectsController::PlayBossSound(boss.BossClass());
+  SoundEffectsController::PlayBossSound(boss->BossClass());
 }
 
 void DoomTower::OnYearChanged(int /*currentYear*/) {

@@ -1,21 +1,15 @@
 #include "places/water/oasis.h"
 
-#include "characters/player.h"
-#include "core/audio/sound_effects_controller.h"
 #include "core/game_manager.h"
 #include "engine/base/dice.h"
 #include "engine/base/log.h"
 #include "loot/callouts/callout_host.h"
 #include "loot/loot_factory.h"
 #include "places/clearable/node_cleared_handler.h"
+#include "places/hero_gesture.h"
 #include "quests/quest.h"
 
 namespace bw {
-namespace {
-
-constexpr float kCheerTime = 0.3F;
-
-}  // namespace
 
 Oasis::Oasis(const NodeTemplate& nodeTemplate)
     : Water(nodeTemplate),
@@ -48,9 +42,7 @@ void Oasis::DrawTreasure() {
 }
 
 Routine Oasis::Dig() {
-  ThePlayer().PlayVictory();
-  co_await Seconds(kCheerTime);
-  SoundEffectsController::Play(SoundType::DoorOpen);
+  co_await PlayGesture(Gesture::Cheer, SoundType::DoorOpen);
   ClearedHandler()->SetCleared(true);
   if (_loot) co_await GameManager::Instance().HudCalloutHost().GiveToPlayer(std::exchange(_loot, nullptr));
   if (GetQuest()) GetQuest()->SetComplete(true);
