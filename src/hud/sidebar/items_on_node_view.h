@@ -13,6 +13,8 @@ class Node;
 // The first few items that lie on the hero's node, to be picked up with a click. Hidden when there are none.
 class ItemsOnNodeView : public Widget {
  public:
+  static constexpr int kMaxItemsOnGround = 3;
+
   ItemsOnNodeView() : Widget(Sized(kFill, kFit), InColumn(0)) {}
 
   Node* TargetNode() const { return _targetNode; }
@@ -24,8 +26,6 @@ class ItemsOnNodeView : public Widget {
   void OnCreate() override;
 
  private:
-  static constexpr int kMaxItemsOnGround = 3;
-
   std::vector<LootHost*> ItemHosts() const;
 
   Ref<Node> _targetNode;

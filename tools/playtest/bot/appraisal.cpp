@@ -1,106 +1,113 @@
 #include "playtest/bot/appraisal.h"
 
-#include "characters/lifespan_tracker.h"
 #include "characters/player.h"
 #include "core/game_manager.h"
+#include "encounters/combat/combat_rules.h"
 #include "loot/equipment.h"
 #include "loot/loot_host.h"
 #include "loot/stat_bonus.h"
+#include "places/clearable/node_cleared_handler.h"
 #include "places/improvements/town_improvement.h"
 #include "places/shops/shop.h"
 #include "places/towns/town.h"
-#include "playtest/bot/routes.h"
-#include "world/nodes/node.h"
+#include "playtest/bot/builder.h"
+#include "playtest/bot/hands.h"
+#include "playtest/bot/odds.h"
+#include "quests/quest.h"
+#include "world/world_area.h"
 
 namespace bw {
 namespace {
 
-constexpr float kWorthOfAYear = 60;
-constexpr float kWorthOfAFind = 350;
-constexpr float kWorthOfADelivery = 1200;
-constexpr float kWorthOfABuilding = 400;
+constexpr float kWorthOfAYear = 100;
+constexpr float kWorthOfAFind = 250;
+constexpr float kWorthOfABuilding = 900;
+constexpr float kWorthOfAnOffering = 6000;
+// From here on gold is better left to the heir.
+constexpr float kYearsOfSaving = 18;
+// The cauldron's strength needs years in which to pay for itself.
+constexpr float kYearsOfBrewing = 38;
 
-float WorthOfStat(StatBonusType type) {
-  switch (type) {
-    case StatBonusType::Fame: return 1;
-    case StatBonusType::Money: return 0.4F;
-    case StatBonusType::Lifespan: return kWorthOfAYear;
-    case StatBonusType::None: return 0;
-    default: return 50;
+// The node's part in a quest for clearing all of its kind.
+float ShareOfQuest(const Node& node) {
+  const QuestPtr& quest = node.GetQuest();
+  if (!quest || quest->Complete()) return 0;
+  const auto open =
+      std::ranges::count_if(node.HostWorldArea()->FindNodes(node.Type()), [&](const Node* other) {
+        return other->GetQuest() == quest && other->ClearedHandler() && !other->ClearedHandler()->Cleared();
+      });
+  return static_cast<float>(quest->FameReward()) / std::max(static_cast<float>(open), 1.F);
+}
+
+// Of the idols or the letters in hand.
+float RewardFor(EquipmentType type) {
+  int reward = 0;
+  for (const EquipmentPtr& item : ThePlayer().GetEquipment()) {
+    if (item && item->Type() == type && item->GetQuest()) reward += item->GetQuest()->FameReward();
   }
+  return static_cast<float>(reward);
 }
 
-bool IsQuestItem(const Equipment& item) {
-  return item.Type() == EquipmentType::Idol || item.Type() == EquipmentType::Letter;
-}
-
-// An item is worth what it betters the one that it would replace.
-float GainFrom(const LootPtr& loot) {
-  const auto* item = dynamic_cast<Equipment*>(loot.get());
-  if (!item || item->IsTrait()) return WorthOf(loot);
-  const auto slot = ItemToGiveUp();
-  return std::max(
-      WorthOf(loot) - (slot ? WorthOf(*slot == 0 ? ThePlayer().Item1() : ThePlayer().Item2()) : 0), 0.F);
-}
-
-float WorthOfFight(const Character& enemy) {
-  constexpr float kSafeChance = 0.55F;
-  const float chance = WinChance(enemy);
-  if (enemy.IsPlayer() || enemy.GetCharacterType() == CharacterType::Thunderstorm || chance < kSafeChance)
-    return 0;
-  const float prize =
-      10.F * static_cast<float>(enemy.Strength()) + (enemy.IsBoss() || enemy.IsLeader() ? 600 : 0);
-  return std::max(chance * prize - (1 - chance) * static_cast<float>(enemy.Damage()) * kWorthOfAYear, 0.F);
-}
-
-float WorthOfAction(Node& node) {
-  if (node.Type() == NodeType::Water || node.Type() == NodeType::BorderPath || !node.HasAction()) return 0;
-  const bool delivery = node.Type() == NodeType::Town || node.Type() == NodeType::Oracle;
-  return delivery ? kWorthOfADelivery : kWorthOfAFind;
+float MuseumsBeside(const Node& town) {
+  return static_cast<float>(
+      std::ranges::count(town.HostWorldArea()->GetNeighbors(town), NodeType::Museum, &Node::Type));
 }
 
 }  // namespace
 
-float WorthOf(const LootPtr& loot) {
-  if (const auto* bonus = dynamic_cast<StatBonus*>(loot.get())) {
-    return WorthOfStat(bonus->Type()) * static_cast<float>(bonus->Value());
-  }
-  if (const auto* item = dynamic_cast<Equipment*>(loot.get())) {
-    return IsQuestItem(*item) ? kWorthOfADelivery : std::min(static_cast<float>(item->Price()) * 0.3F, 900.F);
-  }
-  return loot ? kWorthOfAFind / 2 : 0;
-}
-
-float WorthOfVisit(Node& node) {
+float Appraisal::WorthOfVisit(Node& node) const {
   float worth = WorthOfAction(node);
-  for (const LootHost* host : node.LootHosts()) worth += GainFrom(host->GetLoot());
-  for (const Character* character : node.Characters()) worth += WorthOfFight(*character);
-  if (const auto* shop = dynamic_cast<Shop*>(&node); shop && BestOffer(*shop)) worth += kWorthOfAFind;
-  if (!UsefulBuilds(node).empty()) worth += kWorthOfABuilding;
+  for (const LootHost* host : node.LootHosts()) worth += WorthOf(host->GetLoot());
+  if (const auto* shop = node.Enterable() ? dynamic_cast<Shop*>(&node) : nullptr) {
+    if (const auto offer = BestOffer(*shop)) worth += WorthOf(shop->Offers()[*offer].item);
+  }
+  if (BuildAt(node)) {
+    float museums = 0;
+    for (const Town* town : Town::Beside(node)) museums += MuseumsBeside(*town);
+    worth += _builder.NextBuild(node) ? kWorthOfABuilding : kWorthOfAFind * (1 + museums);
+  }
+  if (ShouldInvestAt(node)) worth += 2 * kWorthOfAFind;
   return worth;
 }
 
-std::optional<int> BestWillingMate(const Town& town) {
-  std::optional<int> best;
-  for (int i = 0; i < std::ssize(town.Mates()); ++i) {
-    const Hero* mate = town.Mates()[i];
-    if (!mate || !(town.HasMonument() || ThePlayer().HasLoot(mate->GetMateRequirement(&ThePlayer()))))
-      continue;
-    if (!best || mate->MateDifficulty() > town.Mates()[*best]->MateDifficulty()) best = i;
+float Appraisal::WorthOfFightsAt(const Node& node) const {
+  float worth = 0;
+  for (const Character* enemy : node.Characters()) {
+    if (enemy->IsPlayer()) continue;
+    const Odds odds(*enemy);
+    if (odds.worstWound > _means.spareYears) return 0;
+    worth += odds.chance * odds.prize - (odds.YearsAtStake() + 1 - odds.chance) * kWorthOfAYear;
   }
-  return best;
+  return std::max(worth, 0.F);
 }
 
-std::optional<int> BestOffer(const Shop& shop) {
-  constexpr float kLeastGain = 100;
+// Losing throws the hero back no farther than fleeing does.
+bool Appraisal::ShouldAttack(const Character& enemy) const {
+  // With no more than these left, waiting is as deadly as any enemy.
+  constexpr float kLastYears = 3;
+  const Odds odds(enemy);
+  const auto yearsLeft = static_cast<float>(ThePlayer().Life().RemainingLife());
+  if (yearsLeft - odds.worstWound <= _means.wayHome + kLastYears)
+    return odds.chance > 0.9F || (yearsLeft <= kLastYears && enemy.HostNode()->Type() == NodeType::Town);
+  // Late in life only the years count, and fleeing costs about two.
+  if (_means.spareYears < 0) return odds.YearsAtStake() < 4 * odds.chance;
+  const int shame = -FleeFameChange(ThePlayer().Fame(), ThePlayer().Abilities().CombatRunFameDiscount);
+  return odds.chance * (odds.prize + 2 * kWorthOfAYear) + static_cast<float>(shame) >
+         odds.YearsAtStake() * kWorthOfAYear;
+}
+
+std::optional<int> Appraisal::BestOffer(const Shop& shop) const {
+  // What is bought is inherited, and the gold is not.
+  constexpr float kShareOfPrice = 0.5F;
   std::optional<int> best;
-  float bestGain = kLeastGain;
+  float bestGain = kWorthOfAYear;
   for (int i = 0; i < std::ssize(shop.Offers()); ++i) {
-    const Shop::Offer& offer = shop.Offers()[i];
-    if (!offer.item || !ThePlayer().HasLoot(offer.price)) continue;
-    // Gold is not inherited, so only what is paid in kind counts against a purchase.
-    const bool inKind = dynamic_cast<Equipment*>(offer.price.get()) != nullptr;
-    const float gain = inKind ? WorthOf(offer.item) - WorthOf(offer.price) : GainFrom(offer.item);
+    const auto& [item, price] = shop.Offers()[i];
+    if (!item || !ThePlayer().HasLoot(price)) continue;
+    const auto* gold = dynamic_cast<StatBonus*>(price.get());
+    if (gold && gold->Value() > _means.spareGold) continue;
+    const float gain = WorthOf(item) -
+                       (gold ? kShareOfPrice * WorthOf(price) : LossWithout(static_cast<Equipment&>(*price)));
     if (gain <= bestGain) continue;
     best = i;
     bestGain = gain;
@@ -108,20 +115,55 @@ std::optional<int> BestOffer(const Shop& shop) {
   return best;
 }
 
-std::vector<NodeType> UsefulBuilds(const Node& node) {
-  if (!node.IsTownImprovement() || !node.GetTownImprovement()) return {};
-  std::vector<NodeType> builds = node.GetTownImprovement()->BuildsInto();
-  std::erase_if(builds, [](NodeType type) {
-    const Blueprint blueprint = Blueprint::Of(type);
-    return type == NodeType::BuildLocation || blueprint.IsLocked() || blueprint.price > ThePlayer().Money();
-  });
-  return builds;
+std::optional<NodeType> Appraisal::BuildAt(const Node& node) const {
+  std::optional<NodeType> build = _builder.NextBuild(node);
+  // Gold that the project does not need, or that would die with the hero, goes into museums.
+  const bool idleGold = !_means.shortOfGold || _means.spareYears < kYearsOfSaving;
+  if (!build && idleGold && node.Type() == NodeType::BuildLocation) build = NodeType::Museum;
+  if (!build) return std::nullopt;
+  const Blueprint blueprint = Blueprint::Of(*build);
+  return blueprint.IsLocked() || blueprint.price > _means.spareGold ? std::nullopt : build;
 }
 
-std::optional<int> ItemToGiveUp() {
-  const Player& hero = ThePlayer();
-  if (!hero.Item1() || !hero.Item2()) return std::nullopt;
-  return WorthOf(hero.Item1()) < WorthOf(hero.Item2()) ? 0 : 1;
+bool Appraisal::ShouldInvestAt(const Node& node) const {
+  constexpr int kDeposit = 1000;
+  if (node.Type() == NodeType::WitchCauldron) return _means.spareYears > kYearsOfBrewing;
+  return node.Type() == NodeType::Bank && _means.spareGold >= kDeposit &&
+         _means.spareYears < kYearsOfSaving && node.LootHosts().empty();
+}
+
+float Appraisal::WorthOf(const LootPtr& loot) const {
+  if (const auto* item = dynamic_cast<Equipment*>(loot.get()); item && !item->IsTrait())
+    return std::max(BestSwap(*item).gain, 0.F);
+  const auto* bonus = dynamic_cast<StatBonus*>(loot.get());
+  if (!bonus) return kWorthOfAFind / 2;
+  const auto amount = static_cast<float>(bonus->Value());
+  switch (bonus->Type()) {
+    case StatBonusType::Fame: return amount;
+    case StatBonusType::Money: return amount * (_means.shortOfGold ? 0.5F : 0.15F);
+    case StatBonusType::Lifespan: return amount * kWorthOfAYear;
+    default: return amount * 3 * std::max(_means.spareYears, 0.F);
+  }
+}
+
+float Appraisal::WorthOfAction(Node& node) const {
+  if (!node.HasAction()) return 0;
+  switch (node.Type()) {
+    case NodeType::Town:
+      return _means.pilgrim ? 0 : RewardFor(EquipmentType::Idol) * (1 + MuseumsBeside(node));
+    case NodeType::Oracle: return RewardFor(EquipmentType::Letter);
+    case NodeType::OfferingPot: return kWorthOfAnOffering;
+    case NodeType::Station:
+    case NodeType::HiddenCave:
+    case NodeType::LockedChest:
+    case NodeType::LockedTomb: return 2 * kWorthOfABuilding;
+    case NodeType::Forest:
+    case NodeType::Sand:
+    case NodeType::Oasis:
+    case NodeType::GiantGrave:
+    case NodeType::SwordInStone: return kWorthOfAFind + ShareOfQuest(node);
+    default: return 0;
+  }
 }
 
 }  // namespace bw

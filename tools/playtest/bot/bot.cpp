@@ -9,12 +9,14 @@
 #include "engine/base/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
+#include "hud/sidebar/items_on_node_view.h"
 #include "loot/equipment.h"
 #include "loot/loot_host.h"
 #include "places/improvements/town_improvement.h"
 #include "places/shops/shop.h"
 #include "places/towns/town.h"
-#include "playtest/bot/appraisal.h"
+#include "places/travel/linked_place.h"
+#include "playtest/bot/hands.h"
 #include "playtest/bot/invariants.h"
 #include "playtest/bot/tutorial_player.h"
 #include "ui_kit/message_box.h"
@@ -24,8 +26,6 @@ namespace bw {
 namespace {
 
 constexpr int kTurnsBetweenReloads = 7;
-// From here on the hero keeps their gold, which a mate may ask to see.
-constexpr int kThriftyYears = 30;
 constexpr std::string_view kAutoFlipButton = "Auto Flip";
 
 GameManager& Game() { return GameManager::Instance(); }
@@ -34,6 +34,14 @@ Node& Here() { return *ThePlayer().HostNode(); }
 EventSequence* InteractableEncounter() {
   EventSequence* encounter = Game().GetEventView().GetCurrentSequence();
   return encounter && encounter->Interactable() ? encounter : nullptr;
+}
+
+std::string_view NameOf(const EquipmentPtr& item) { return item ? EnumName(item->Type()) : "nothing"; }
+
+std::string Place(const Node* node) {
+  if (!node) return "nowhere";
+  return fmt::format("{} {} {}", node->HostWorldArea()->Kind(), node->Type(),
+                     node->WorldAreaCoords().ToString());
 }
 
 Key KeyFor(Direction direction) {
@@ -109,17 +117,30 @@ bool Bot::AwaitMove() {
 }
 
 void Bot::TakeTurn() {
+  constexpr int kMostVisits = 12;
   const int year = Game().CurrentYear();
-  for (const auto deed : {&Bot::PickUpItem, &Bot::UsePlace, &Bot::Build}) {
-    (this->*deed)();
-    if (!AwaitMove() || Game().CurrentYear() != year) return;
+  const auto turnGoesOn = [&] { return AwaitMove() && Game().CurrentYear() == year; };
+  PickUpItem();
+  if (!turnGoesOn()) return;
+  Planner::Plan plan = _planner.Decide();
+  for (int visits = 0; visits < kMostVisits && WantsToEnter(plan); ++visits) {
+    Enter();
+    if (!turnGoesOn()) return;
+    plan = _planner.Decide();
   }
-  const Planner::Plan plan = _planner.Decide();
-  Log::Info("Bot: {} years left, strength {}, fame {}, gold {}, on {} at {}, {} {}",
-            ThePlayer().Life().RemainingLife(), ThePlayer().Strength(), ThePlayer().Fame(),
-            ThePlayer().Money(), Here().Type(), Here().WorldAreaCoords().ToString(),
-            plan.courting ? "courting" : "going", plan.step);
-  if (plan.courting && plan.step == Direction::None) return _driver.Click("Enter");
+
+  const bool arrived = plan.courting && plan.target == &Here();
+  if (arrived && Here().Enterable()) return _driver.Click("Enter");
+  if (const auto build = arrived ? kMatchmaker : _planner.Appraise().BuildAt(Here())) {
+    Build(*build);
+    if (!turnGoesOn()) return;
+    plan = _planner.Decide();
+  }
+  const Player& hero = ThePlayer();
+  Log::Info("Bot: {} years left, strength {}, fame {}, gold {}, holds {} and {}, on {}, {} {}",
+            hero.Life().RemainingLife(), hero.Strength(), hero.Fame(), hero.Money(), NameOf(hero.Item1()),
+            NameOf(hero.Item2()), Place(&Here()), plan.courting ? "courting at" : "off to",
+            Place(plan.target));
   Step(plan.step);
 }
 
@@ -142,40 +163,58 @@ void Bot::Step(Direction direction) {
   }
 }
 
-void Bot::UsePlace() {
-  if (!Here().Enterable() || ThePlayer().Life().RemainingLife() < kThriftyYears) return;
-  if (const auto* shop = dynamic_cast<Shop*>(&Here())) {
-    if (!BestOffer(*shop)) return;
-    if (const auto slot = ItemToGiveUp()) _driver.Click(*slot == 0 ? "Item1" : "Item2");
-  } else if (dynamic_cast<Town*>(&Here()) || !_dice.Chance(0.25F)) {
-    return;
-  }
-  _tally.Count("entered", EnumName(Here().Type()));
-  _driver.Click("Enter");
-}
-
 void Bot::PickUpItem() {
-  const auto slot = ItemToGiveUp();
-  const float given = slot ? WorthOf(*slot == 0 ? ThePlayer().Item1() : ThePlayer().Item2()) : 0;
   int place = 0;
   for (const LootHost* host : Here().LootHosts()) {
-    if (!dynamic_cast<Equipment*>(host->GetLoot().get()) || ++place > 2 || WorthOf(host->GetLoot()) <= given)
-      continue;
-    if (slot) _driver.Click(*slot == 0 ? "Item1" : "Item2");
+    const auto* item = dynamic_cast<Equipment*>(host->GetLoot().get());
+    if (!item || ++place > ItemsOnNodeView::kMaxItemsOnGround || item->IsTrait()) continue;
+    const Swap swap = BestSwap(*item);
+    if (swap.gain < 1) continue;
+    EmptyHand(swap.hand);
     return _driver.Click("Ground" + std::to_string(place));
   }
 }
 
-void Bot::Build() {
-  const auto builds = UsefulBuilds(Here());
-  if (builds.empty() || ThePlayer().Life().RemainingLife() < kThriftyYears) return;
-  const NodeType choice = _dice.Pick(builds);
+bool Bot::WantsToEnter(const Planner::Plan& plan) {
+  constexpr float kCuriosity = 0.3F;
+  // An airship may land anywhere.
+  constexpr float kYearsForATrip = 40;
+  if (!Here().Enterable() || dynamic_cast<Town*>(&Here())) return false;
+  const Appraisal appraisal = _planner.Appraise();
+  if (appraisal.ShouldInvestAt(Here())) return true;
+  if (Here().Type() == NodeType::TraderShop) return _dice.Chance(kCuriosity);
+  if (const auto* shop = dynamic_cast<Shop*>(&Here())) return appraisal.BestOffer(*shop).has_value();
+  const bool travels = Here().Type() == NodeType::Lair || dynamic_cast<LinkedPlace*>(&Here());
+  return travels && (!plan.target || appraisal.GetMeans().spareYears > kYearsForATrip) &&
+         _dice.Chance(kCuriosity);
+}
+
+void Bot::Enter() {
+  // For the bank's coins to arrive: it takes no deposit meanwhile.
+  constexpr float kDepositTime = 1.5F;
+  const NodeType type = Here().Type();
+  if (const auto* shop = dynamic_cast<Shop*>(&Here()); shop && type != NodeType::TraderShop) {
+    const LootPtr& wares = shop->Offers()[*_planner.Appraise().BestOffer(*shop)].item;
+    if (const auto* item = dynamic_cast<Equipment*>(wares.get())) EmptyHand(BestSwap(*item).hand);
+  }
+  _traded = false;
+  _tally.Count("entered", EnumName(type));
+  _driver.Click("Enter");
+  if (type == NodeType::Bank) _driver.Wait(kDepositTime);
+}
+
+void Bot::Build(NodeType type) {
   const auto& offered = Here().GetTownImprovement()->BuildsInto();
-  _tally.Count("built", EnumName(choice));
+  const auto key =
+      static_cast<Key>(ToInt(Key::Digit1) + (std::ranges::find(offered, type) - offered.begin()));
+  _tally.Count("built", EnumName(type));
   if (_driver.Options().mobile || _dice.Chance(0.5F))
-    return _driver.Click("Build " + std::string(EnumName(choice)));
-  _driver.Press(
-      static_cast<Key>(ToInt(Key::Digit1) + (std::ranges::find(offered, choice) - offered.begin())));
+    return _driver.Click("Build " + std::string(EnumName(type)));
+  _driver.Press(key);
+}
+
+void Bot::EmptyHand(std::optional<int> hand) {
+  if (hand) _driver.Click(*hand == 0 ? "Item1" : "Item2");
 }
 
 void Bot::AnswerMessage() { _driver.Answer(_dice.Index(MessageBox::Current().buttonText)); }
@@ -190,13 +229,11 @@ void Bot::PlayEncounter(EventSequence& encounter) {
 }
 
 void Bot::Fight(EventSequence& encounter) {
-  constexpr float kWorthTrying = 0.4F;
   auto fighters = encounter.Stage().Object().GetAllInChildren<Character>();
   std::erase(fighters, &ThePlayer());
   const Character& enemy = *fighters.front();
   _tally.Count("fought", enemy.IsBoss() ? EnumName(enemy.BossClass()) : EnumName(enemy.GetCharacterType()));
-  const bool affordable = ThePlayer().Life().RemainingLife() > 2 * enemy.Damage() + 10;
-  _driver.Click(WinChance(enemy) >= kWorthTrying && affordable ? "Attack" : "ExitSign");
+  _driver.Click(_planner.Appraise().ShouldAttack(enemy) ? "Attack" : "ExitSign");
 }
 
 void Bot::Court() {
@@ -206,9 +243,11 @@ void Bot::Court() {
 }
 
 void Bot::Trade() {
-  const auto offer = BestOffer(static_cast<Shop&>(Here()));
-  if (!offer) return _driver.Click("ExitSign");
-  _tally.Count("entered", "purchase");
+  const auto& shop = static_cast<Shop&>(Here());
+  const auto offer = std::exchange(_traded, true) ? std::nullopt : _planner.Appraise().BestOffer(shop);
+  if (!offer || ThePlayer().GetAvailableLootIndex(shop.Offers()[*offer].item) < 0)
+    return _driver.Click("ExitSign");
+  _tally.Count("traded", EnumName(shop.Type()));
   Choose("Offer" + std::to_string(*offer + 1));
 }
 

@@ -26,7 +26,7 @@ struct BotOptions {
 class Bot {
  public:
   Bot(Driver& driver, const BotOptions& options)
-      : _driver(driver), _options(options), _dice(driver.Options().seed) {}
+      : _driver(driver), _options(options), _dice(driver.Options().seed), _planner(driver.Options().seed) {}
 
   // From the title screen until the goal or the hero's death.
   void Play();
@@ -47,9 +47,11 @@ class Bot {
   void TakeTurn();
   void Step(Direction direction);
 
-  void UsePlace();
   void PickUpItem();
-  void Build();
+  bool WantsToEnter(const Planner::Plan& plan);
+  void Enter();
+  void Build(NodeType type);
+  void EmptyHand(std::optional<int> hand);
 
   void AnswerMessage();
   void PlayEncounter(EventSequence& encounter);
@@ -64,6 +66,8 @@ class Bot {
   Dice _dice;
   Planner _planner;
   Tally _tally;
+  // One deal a visit, so that each is weighed against what the last one left.
+  bool _traded = false;
   bool _died = false;
 };
 

@@ -3,33 +3,51 @@
 #include <map>
 #include <set>
 
-#include "engine/base/math.h"
+#include "playtest/bot/appraisal.h"
+#include "playtest/bot/builder.h"
 #include "playtest/bot/routes.h"
+#include "playtest/bot/weddings.h"
 
 namespace bw {
 
 // Decides where the bot's hero goes. Like a player, it knows only the cells that it has seen, in this life or
-// an earlier one.
+// an earlier one. Most heroes work on the family's building project; between two projects one may go abroad.
 class Planner {
  public:
   struct Plan {
+    // Null when there is nowhere to go.
+    Node* target = nullptr;
     Direction step = Direction::None;
-    // The hero is on the way to a wedding, or, with no step to take, has arrived.
+    // The target is the place of the wedding.
     bool courting = false;
   };
 
-  // Once a turn.
+  explicit Planner(std::uint64_t seed) : _dice(seed), _builder(seed) {}
+
+  // Brings the appraisal up to date too.
   Plan Decide();
+  Appraisal Appraise() const { return {_means, _builder}; }
 
  private:
   using Cell = std::pair<int, int>;
 
   static Cell CellOf(const Node& node);
   void Observe();
+  Direction StepOn(const Routes::Route& route);
+  void ChooseAmbition();
+  std::vector<Wedding> WeddingsInReach(const Routes& routes) const;
   float WorthOfTarget(Node& node) const;
-  const Routes::Route* BestWedding(const Routes& routes, float yearsToSpare) const;
-  const Routes::Route* BestErrand(const Routes& routes, const Node* home, float yearsToSpare) const;
+  const Routes::Route* BestErrand(const Routes& routes, const Routes& waysHome) const;
 
+  Dice _dice;
+  Builder _builder;
+  Means _means;
+  int _generation = -1;
+  bool _courting = false;
+  Cell _errand;
+  int _yearsWaited = 0;
+  // The areas that this hero still means to see, by their index.
+  std::set<int> _journey;
   std::set<Cell> _seen;
   // The year of the last visit, so that a place that turns out to give nothing is left alone for a while.
   std::map<Cell, int> _visited;

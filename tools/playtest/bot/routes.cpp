@@ -1,44 +1,42 @@
 #include "playtest/bot/routes.h"
 
+#include <map>
+
 #include "characters/player.h"
 #include "core/game_manager.h"
+#include "playtest/bot/odds.h"
 #include "world/border/border_path.h"
-#include "world/world_area.h"
+#include "world/world_base.h"
 
 namespace bw {
 namespace {
 
-float Danger(const Node& node) {
-  constexpr float kStormCost = 5;
-  float danger = 0;
-  for (const Character* other : node.Characters()) {
-    if (other->IsPlayer()) continue;
-    const bool storm = other->GetCharacterType() == CharacterType::Thunderstorm;
-    danger += storm ? kStormCost : (1 - WinChance(*other)) * static_cast<float>(other->Damage());
-  }
-  return danger;
-}
+constexpr float kTownDetour = 5;
+// Whoever stands next to a cell may step onto it together with the hero.
+constexpr float kChanceToMeet = 0.2F;
 
-float StepCost(const Node& node) {
-  constexpr float kWaterCost = 2;
-  // Whoever stands next to a cell may step onto it together with the hero.
-  constexpr float kChanceToMeet = 0.2F;
-  float cost = 1 + Danger(node) + (node.Type() == NodeType::Water ? kWaterCost : 0);
-  for (const Node* neighbor : node.HostWorldArea()->GetNeighbors(node))
-    cost += kChanceToMeet * Danger(*neighbor);
-  return cost;
+// The years that enemies are likely to cost on each node.
+std::unordered_map<const Node*, float> Dangers() {
+  std::unordered_map<const Node*, float> dangers;
+  for (const WorldArea* area : GameManager::Instance().GetWorld().WorldAreas()) {
+    for (const Character* enemy : area->Characters()) {
+      if (enemy->IsPlayer()) continue;
+      const Odds odds(*enemy);
+      // A lost fight also throws the hero back.
+      const float danger = odds.YearsAtStake() + 2 * (1 - odds.chance);
+      dangers[enemy->HostNode()] += danger;
+      for (const Node* side : area->GetNeighbors(*enemy->HostNode())) dangers[side] += kChanceToMeet * danger;
+    }
+  }
+  return dangers;
 }
 
 }  // namespace
 
-float WinChance(const Character& enemy) {
-  const float mine = static_cast<float>(std::max(ThePlayer().Strength(), 0)) + 1;
-  const float theirs = static_cast<float>(std::max(enemy.Strength(), 0)) + 1;
-  return mine > theirs ? 1 - theirs / (2 * mine) : mine / (2 * theirs);
-}
-
-Routes::Routes(Node& start) {
-  std::multimap<float, Route> open{{0.F, Route{&start}}};
+Routes::Routes(const std::vector<Node*>& starts, bool shunTowns) {
+  auto dangers = Dangers();
+  std::multimap<float, Route> open;
+  for (Node* start : starts) open.emplace(0.F, Route{start});
   while (!open.empty()) {
     const Route route = open.extract(open.begin()).mapped();
     if (!_indices.emplace(route.target, _routes.size()).second) continue;
@@ -47,11 +45,13 @@ Routes::Routes(Node& start) {
     for (const Direction side : DirectionHelper::SideDirections) {
       Node* next = route.target->HostWorldArea()->GetNodeAt(route.target->WorldAreaCoords() + side);
       if (!next || !next->CharacterCanMoveTo(&ThePlayer())) continue;
-      if (const auto* path = dynamic_cast<BorderPath*>(next); path && path->Destination())
-        next = path->Destination();
-      if (_indices.contains(next)) continue;
-      const float cost = route.cost + StepCost(*next);
-      open.emplace(cost, Route{next, cost, route.target == &start ? side : route.firstStep});
+      if (next->Type() == NodeType::BorderPath) next = static_cast<BorderPath*>(next)->Destination();
+      if (!next || _indices.contains(next)) continue;
+      float cost = route.cost + 1 + dangers[next];
+      if (next->Type() == NodeType::Water && next->HasAction())
+        cost += static_cast<float>(next->HostWorldArea()->Template().waterDamage);
+      if (shunTowns && next->Type() == NodeType::Town) cost += kTownDetour;
+      open.emplace(cost, Route{next, cost, route.cost == 0 ? side : route.firstStep});
     }
   }
 }

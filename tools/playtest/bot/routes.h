@@ -1,20 +1,16 @@
 #pragma once
 
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "core/coords.h"
 
 namespace bw {
 
-class Character;
 class Node;
 
-// The hero's chance of winning a roll against `enemy`, by strength alone.
-float WinChance(const Character& enemy);
-
-// The cheapest ways from one node to every node that the hero can reach, across border paths too.
-// A step costs a year, and more where it risks a lost fight or a wetting.
+// The cheapest ways from the nearest of some nodes to every node that the hero can reach, across border paths
+// too. A step costs a year, and more where it risks a lost fight or a scalding.
 class Routes {
  public:
   struct Route {
@@ -23,15 +19,16 @@ class Routes {
     Direction firstStep = Direction::None;
   };
 
-  explicit Routes(Node& start);
+  // With `shunTowns` the ways lead round the towns where they can, since a town takes every idol.
+  explicit Routes(const std::vector<Node*>& starts, bool shunTowns = false);
 
-  // Cheapest first, beginning with the start itself.
+  // Cheapest first, beginning with the starts themselves.
   const std::vector<Route>& All() const { return _routes; }
   const Route* To(const Node& node) const;
 
  private:
   std::vector<Route> _routes;
-  std::map<const Node*, std::size_t> _indices;
+  std::unordered_map<const Node*, std::size_t> _indices;
 };
 
 }  // namespace bw

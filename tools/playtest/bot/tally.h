@@ -24,8 +24,11 @@ class Tally : public Trackable {
  private:
   int _turns = 0;
   int _generation = 0;
+  // The generation that first had one; 0 for none.
+  int _firstKingdom = 0;
   // The most that each hero had.
   std::vector<int> _fame;
+  std::vector<int> _strength;
   std::vector<int> _gold;
   std::map<std::string, std::map<std::string, int>> _met;
 };

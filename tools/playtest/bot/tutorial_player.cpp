@@ -98,7 +98,7 @@ void TutorialPlayer::ClickWhereArrowPoints() { _driver.ClickAt(CanvasPosition(Ar
 void TutorialPlayer::WalkTowards(const Node& goal) {
   Node& here = *ThePlayer().HostNode();
   if (&goal == &here && here.Enterable()) return _driver.Click("Enter");
-  const Routes routes(here);
+  const Routes routes({&here});
   const Routes::Route* route = routes.To(goal);
   if (!route) throw PlaytestFailure("There is no way to " + goal.ToString());
   // Strength that came with this turn moves a rock only from the next one on.
