@@ -1,6 +1,5 @@
 #include "app/app.h"
 #include "core/audio/music_manager.h"
-#include "engine/audio/audio.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
@@ -23,9 +22,7 @@ void BuildMenuScene(SceneObject& root) {
   backdrop.SetScale(2 * kCameraSize * kArtUnitsPerWorldUnit / picture->size.y);
   auto& clouds = root.AddChild("MenuCloudParticles").Add<ParticleSystem>("MenuCloudParticles");
 
-  SceneObject& speaker = root.AddChild("Music");
-  auto& music = speaker.Add<MusicSource>();
-  speaker.Add<MusicManager>();
+  auto& music = root.AddChild("Music").Add<MusicManager>();
   root.Add<QuitScript>();
 
   auto& canvas = root.AddChild("MenuCanvas").Add<Canvas>();

@@ -5,7 +5,7 @@
 
 namespace bw {
 
-class MusicSource;
+class MusicManager;
 class ParticleSystem;
 class ScreenFader;
 class SettingsMenu;
@@ -17,7 +17,7 @@ BW_ENUM(MenuState, Title, Menu, SaveSlots, Settings, Timeline, Credits, GameOver
 // The front end: a few groups of widgets, of which each state shows some, fading from one state to the next.
 class MainMenu : public Widget {
  public:
-  MainMenu(MusicSource& music, ParticleSystem& clouds) : Widget(Overlay()), _music(music), _clouds(clouds) {}
+  MainMenu(MusicManager& music, ParticleSystem& clouds) : Widget(Overlay()), _music(music), _clouds(clouds) {}
 
   MenuState State() const { return _menuState; }
   // These are ignored during a transition.
@@ -56,7 +56,7 @@ class MainMenu : public Widget {
   void ShowState(MenuState state);
   Routine LeaveForGame();
 
-  MusicSource& _music;
+  MusicManager& _music;
   ParticleSystem& _clouds;
   MenuState _menuState = MenuState::Title;
   bool _holidayAnnounced = false;

@@ -1,10 +1,10 @@
 #include "menus/settings_menu.h"
 
+#include "core/audio/music_manager.h"
 #include "core/audio/sound_effects_controller.h"
 #include "core/game_control.h"
 #include "core/holiday.h"
 #include "core/saves/save_load_manager.h"
-#include "engine/audio/audio.h"
 #include "engine/render/particle_system.h"
 #include "engine/storage/settings.h"
 #include "engine/text/format.h"
@@ -93,10 +93,8 @@ void SettingsMenu::RefreshGraphicsModes() {
   effects.sepia = effects.noiseAndScratches = mode == kSepiaMode;
 }
 
-SettingsMenu::SettingsMenu(MusicSource& music, ParticleSystem& clouds)
-    : Widget(At(Anchor::Center, {860, kFit}, {0, 10})),
-      _musicAudioSource(music),
-      _cloudParticleSystem(clouds) {}
+SettingsMenu::SettingsMenu(MusicManager& music, ParticleSystem& clouds)
+    : Widget(At(Anchor::Center, {860, kFit}, {0, 10})), _music(music), _cloudParticleSystem(clouds) {}
 
 void SettingsMenu::Initialize() {
   RefreshGraphicsModes();
@@ -138,9 +136,7 @@ void SettingsMenu::BuildToggles(Widget& list) {
 
 void SettingsMenu::BuildSliders(Widget& list) {
   AddSlider(list, kCameraZoom, OneDecimal);
-  AddSlider(list, kMusicVolume, Percent).Changed.Subscribe(this, [this](float volume) {
-    _musicAudioSource.SetVolume(volume);
-  });
+  AddSlider(list, kMusicVolume, Percent).Changed.Subscribe(&_music, &MusicManager::SetVolume);
   // The click lets the player hear what they have set.
   AddSlider(list, kSfxVolume, Percent).Changed.Subscribe(this, SoundEffectsController::UIButtonClicked);
 }

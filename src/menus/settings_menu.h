@@ -7,7 +7,7 @@
 
 namespace bw {
 
-class MusicSource;
+class MusicManager;
 class ParticleSystem;
 
 // The player's settings, for everybody to read, and the menu's panel on which they are changed.
@@ -32,7 +32,7 @@ class SettingsMenu : public Widget {
   static void RefreshGraphicsModes();
 
   // Changes show at once in the menu's own music and clouds.
-  SettingsMenu(MusicSource& music, ParticleSystem& clouds);
+  SettingsMenu(MusicManager& music, ParticleSystem& clouds);
 
   // Shows and applies the stored settings.
   void Initialize();
@@ -47,7 +47,7 @@ class SettingsMenu : public Widget {
   void OnCameraEffectsToggleChanged(bool on);
   void OnGraphicsModeToggleChanged(int index);
 
-  MusicSource& _musicAudioSource;
+  MusicManager& _music;
   ParticleSystem& _cloudParticleSystem;
   ToggleGroup* _graphicsModeToggleGroup = nullptr;
   std::array<Toggle*, kGraphicsModeCount> _graphicsModeToggles{};

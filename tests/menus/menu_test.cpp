@@ -3,6 +3,7 @@
 #include "core/game_control.h"
 #include "core/game_manager.h"
 #include "core/saves/save_load_manager.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
@@ -110,6 +111,9 @@ TEST_F(MenuTest, SettingsAndTheLanguageTakeEffectAtOnceAndAreStored) {
   OpenOptions();
   Click("Music Volume");
   EXPECT_FLOAT_EQ(SettingsMenu::MusicVolume(), 0.5F);
+  const std::vector<MusicSource*> speakers = Scene::Root().GetAllInChildren<MusicSource>();
+  ASSERT_EQ(speakers.size(), 1);
+  EXPECT_FLOAT_EQ(speakers.front()->Volume(), 0.5F);
   Click("Language");
   Click("es");
   EXPECT_EQ(Settings::GetString(Localization::kSettingsKey, ""), "es");
