@@ -124,6 +124,18 @@ TEST_F(Rendering, LooksTheSameAfterTheAtlasHasRunFull) {
                                  [](Color32 a, Color32 b) { return std::abs(a.g - b.g) <= 2; }));
 }
 
+TEST_F(Stage, DraggingTheWindowToAnotherSizeDoesNotGrowTheAtlas) {
+  Put<Canvas>({0, 0})
+      .Add<Text>("Text", TextStyle{.size = 60, .outline = 2})
+      .SetText("The quick brown fox jumps over the lazy dog");
+  const auto atlas = [] { return Engine::Current().BuildPicture().interface.at(0).texture; };
+  const TextureId first = atlas();
+  for (int height = 720; height < 1200; height += 6) {
+    Engine::Current().Resize(2 * height, height);
+    ASSERT_EQ(atlas(), first);
+  }
+}
+
 TEST_F(Rendering, OnlyTheWholePictureEffectsTouchTheInterface) {
   Put<SpriteRenderer>({0, 0}, Sprites::InFolder("towns").front()).Object().SetScale(8);
   Put<SpriteRenderer>({-3, 0}, Sprites::Get("fog/center_1"));

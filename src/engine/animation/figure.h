@@ -29,7 +29,6 @@ class Figure : public Graphic {
   std::span<const FigurePiece> Pieces() const { return _pieces; }
   // Null when the file lists no piece of that name.
   FigurePiece* FindPiece(std::string_view name);
-  const Rig& GetRig() const { return _rig; }
 
   // A state marked `While` plays as long as its bool is set; one marked `On` plays once for its trigger.
   // Otherwise the figure is "Idle". States blend into one another, and loops start at a random point.

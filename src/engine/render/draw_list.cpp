@@ -16,6 +16,7 @@ std::uint64_t RankOf(const Graphic& graphic) {
 
 const Picture& DrawList::Build(const SceneObject& root, const Viewport& viewport) {
   Camera* camera = Camera::Main();
+  _textures.BeginFrame(/*resized=*/viewport.size != _picture.viewport.size);
   _picture.viewport = viewport;
   _picture.background = camera ? camera->Background() : kBlack;
   _picture.effects = camera ? camera->Effects() : ImageEffects();
@@ -29,7 +30,6 @@ const Picture& DrawList::Build(const SceneObject& root, const Viewport& viewport
   }
   _painter._pixelsPerCanvasUnit = viewport.PixelsPerCanvasUnit();
 
-  _textures.BeginFrame();
   do {
     _items.clear();
     _painter._quads.clear();

@@ -14,14 +14,10 @@ class SpriteRenderer : public Graphic {
   const Sprite* GetSprite() const { return _sprite; }
   void SetSprite(const Sprite* sprite) { _sprite = sprite; }
 
-  // Lets a repeating texture drift, in widths of the sprite per second of game time.
-  void SetScrollSpeed(Vec2 speed) { _scrollSpeed = speed; }
-
   void Draw(Painter& painter) const override;
 
  private:
   const Sprite* _sprite;
-  Vec2 _scrollSpeed{0};
 };
 
 }  // namespace bw

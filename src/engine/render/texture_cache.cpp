@@ -46,8 +46,9 @@ const TextureCache::Glyph& TextureCache::Get(const GlyphKey& key) {
   return found->second;
 }
 
-void TextureCache::BeginFrame() {
+void TextureCache::BeginFrame(bool resized) {
   ++_frame;
+  if (resized) _lastResize = _frame;
   std::erase_if(_largeSlots, [this](std::size_t index) {
     Slot& slot = _slots[index];
     if (_frame - slot.lastShown < kLargePictureFrames) return false;
@@ -60,7 +61,11 @@ bool TextureCache::RecoverFromOverflow() {
   if (!_overflowed) return false;
   const int largest = std::min(kLastAtlasSide, _renderer.MaxTextureSide());
   if (_lastOverflow == _frame && _packer.Side() >= largest) return false;  // Some of this frame stays out.
-  const bool crowded = _lastOverflow && _frame - *_lastOverflow < kCrowdedFrames;
+  const auto isRecent = [this](std::optional<std::int64_t> frame) {
+    return frame && _frame - *frame < kCrowdedFrames;
+  };
+  // A window that is being dragged to a new size needs new letters in every frame, but no more room.
+  const bool crowded = _lastOverflow == _frame || (isRecent(_lastOverflow) && !isRecent(_lastResize));
   _lastOverflow = _frame;
   ResetAtlas(crowded ? std::min(_packer.Side() * 2, largest) : _packer.Side());
   return true;

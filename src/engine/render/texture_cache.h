@@ -35,7 +35,7 @@ class TextureCache {
   const TextureRegion& Get(const Sprite& sprite, int level);
   const Glyph& Get(const GlyphKey& key);
 
-  void BeginFrame();
+  void BeginFrame(bool resized);
   // When the atlas ran full in this frame, empties it and returns true: the frame must be painted again.
   bool RecoverFromOverflow();
 
@@ -58,6 +58,7 @@ class TextureCache {
   std::unordered_map<std::uint64_t, Glyph> _glyphs;
   std::int64_t _frame = 0;
   std::optional<std::int64_t> _lastOverflow;
+  std::optional<std::int64_t> _lastResize;
   bool _overflowed = false;
 };
 
