@@ -3,6 +3,7 @@
 #include "core/saves/save_load_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/settings.h"
 #include "menus/pause_menu.h"
 #include "places/towns/town.h"
 #include "quests/window/quests_window.h"
@@ -46,6 +47,17 @@ TEST_F(TurnTest, AMoveTakesOneYearAndIsSaved) {
   EXPECT_EQ(ThePlayer().HostNode(), &east);
   EXPECT_EQ(years, std::vector{1});
   EXPECT_EQ(SaveLoadManager::LoadGameSaveInfo(0).TotalYears, 1);
+}
+
+TEST_F(TurnTest, AStepIsHeardAtThePlayersVolume) {
+  Settings::SetFloat("Sfx Volume", 0.25F);
+  std::vector<float> steps;
+  Audio::Played.Subscribe(this, [&](std::string_view clip, float volume, float /*pitch*/) {
+    if (clip.starts_with("sounds/foot_steps")) steps.push_back(volume);
+  });
+  Press(Key::Right);
+  Settle();
+  EXPECT_EQ(steps, std::vector{0.25F});
 }
 
 TEST_F(TurnTest, AMessageHoldsBackMovesKeysAndActionsUntilItIsAnswered) {

@@ -24,7 +24,6 @@ class CameraController : public Component {
   bool UseWorldOffset() const { return _view.useWorldOffset; }
   void SetUseWorldOffset(bool use) { _view.useWorldOffset = use; }
   // While locked, the camera keys do nothing.
-  bool TargetLocked() const { return _targetLocked; }
   void SetTargetLocked(bool locked) { _targetLocked = locked; }
 
   bool Moving() const;

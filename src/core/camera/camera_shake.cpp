@@ -6,19 +6,15 @@
 #include "engine/ui/widget.h"
 
 namespace bw {
-namespace {
-
-constexpr float kTurnPerIntensity = 0.1F;
-
-}  // namespace
 
 void CameraShake::Shake(float intensity, float decay) { Restart(_routine, DoShake(intensity, decay)); }
 
 Routine CameraShake::DoShake(float intensity, float decay) {
   Dice& dice = Dice::Looks();
+  intensity -= decay;
   while (intensity > 0) {
     const Vec2 shift = Transform::Of({0, 0}, dice.Uniform(0, 360), Vec2(intensity)) * Vec2{dice.Value(), 0};
-    Displace(shift, dice.Uniform(-intensity, intensity) * kTurnPerIntensity);
+    Displace(shift, dice.Uniform(-intensity, intensity));
     co_await NextFrame();
     intensity -= decay * Time::Delta() / Engine::kFrameTime;
   }

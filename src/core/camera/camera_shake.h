@@ -7,8 +7,7 @@ namespace bw {
 // Shakes its object, which may be a widget, and leaves it exactly as it was.
 class CameraShake : public Component {
  public:
-  // `intensity` is in the object's units, and in tenths of a degree; it falls by `decay` sixty times a
-  // second.
+  // `intensity` is in the object's units, and in degrees; it falls by `decay` sixty times a second.
   void Shake(float intensity, float decay);
 
  protected:

@@ -34,19 +34,26 @@ void ReadDigits(GameManager& game) {
   }
 }
 
+// The two windows lie in the same place, so one makes way for the other.
+void ReadWindowKeys(GameManager& game) {
+  SlidingPanel& quests = game.GetQuestsWindow().GetSlidingPanel();
+  SlidingPanel& book = game.GetTechTreeWindow().GetSlidingPanel();
+  if (!quests.Open() && !book.Open() && !game.WaitingForPlayerMove()) return;
+
+  if (Input::Pressed(Key::Q)) {
+    quests.ToggleOpen();
+    book.SetOpen(false);
+  } else if (Input::Pressed(Key::B)) {
+    game.GetTechTreeWindow().OpenWindow(TechTreeWindow::kImprovementsPage);
+    quests.SetOpen(false);
+  }
+}
+
 // Each key asks anew whether the game waits, as the one before may have changed that.
 void ReadMapKeys(GameManager& game) {
-  const auto mayToggle = [&](const SlidingPanel& window) {
-    return window.Open() || game.WaitingForPlayerMove();
-  };
-  SlidingPanel& quests = game.GetQuestsWindow().GetSlidingPanel();
-  TechTreeWindow& book = game.GetTechTreeWindow();
-
   if (Input::Pressed(Key::X) && game.PlayerHostWorldArea()) game.SetFixedCamera(!game.FixedCamera());
   if (Input::Pressed(Key::Enter) && game.GetActionBar().GetSlidingPanel().Open()) game.OnEnterButtonClicked();
-  if (Input::Pressed(Key::Q) && mayToggle(quests)) quests.ToggleOpen();
-  if (Input::Pressed(Key::B) && mayToggle(book.GetSlidingPanel()))
-    book.OpenWindow(TechTreeWindow::kImprovementsPage);
+  ReadWindowKeys(game);
   if (game.WaitingForPlayerMove()) ReadDigits(game);
 }
 
