@@ -7,6 +7,7 @@
 #include "core/audio/sound_effects_controller.h"
 #include "core/game_manager.h"
 #include "core/holiday.h"
+#include "engine/base/log.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/localization.h"
@@ -61,8 +62,15 @@ std::string Node::ToString() const {
 }
 
 std::string Node::GetName() const {
-  if (!_template.addRandomName || IsTownImprovement()) return GetTypeName();
-  return Localize("Name Type Template", Object().Name(), GetTypeName());
+  std::string typeName = GetTypeName();
+  if (!_template.addRandomName || IsTownImprovement()) return typeName;
+  try {
+    return Format(Localize("Name Type Template"), Object().Name(), typeName);
+  } catch (const FormatError& error) {
+    Log::Warning("{}\nNode name format failed. Type == {}, Key == {}, Name Template == {}", error.what(),
+                 Type(), NameKey(), typeName);
+    return typeName;
+  }
 }
 
 std::string Node::NameKey() const { return TermForToday(_template.nameKey, _template.halloweenNameKey); }
@@ -75,7 +83,14 @@ std::string Node::GetTypeName() const { return Localize(NameKey()); }
 
 std::string Node::GetDescription() const {
   const std::vector<FormatArg> args = GetDescriptionArgs();
-  return args.empty() ? Localize(DescriptionKey()) : LocalizeList(DescriptionKey(), args);
+  std::string text = Localize(DescriptionKey());
+  try {
+    return args.empty() ? text : FormatList(text, args);
+  } catch (const FormatError& error) {
+    Log::Warning("{}\nNode description format failed. Type == {}, Key == {}, Description == {}", error.what(),
+                 Type(), DescriptionKey(), text);
+    return text;
+  }
 }
 
 std::string Node::GetEnterText() const {
