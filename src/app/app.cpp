@@ -3,6 +3,7 @@
 #include "core/game_control.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/data.h"
 #include "engine/ui/control.h"
 
 namespace bw {
@@ -14,6 +15,7 @@ EngineOptions DefaultEngineOptions() {
 void StartApp(bool simulateMobile) {
   GameControl::Instance() = {.SimulateMobile = simulateMobile};
   Log::Info("Current Holiday: {}", HolidayHelper::HolidayOn(Time::Today()));
+  Data::LoadFolder("data");  // A broken file ends the program now, and not in the middle of a game.
   Control::SetFocusSprite(Sprites::Get("ui/focus"));
   StartStore();
   Scene::Register(BuildMenuScene);

@@ -22,8 +22,14 @@ TEST_F(Storage, SettingsReachTheFileSoonAndOutliveTheEngine) {
 }
 
 TEST_F(Storage, DamagedSettingsReadAsTheDefaults) {
-  for (const char* text :
-       {"A = [[[", "\xFF\xFE", "A = 'x'", "A = nan", "A = 99999999999", "A = -0.5", "[A]"}) {
+  const auto nested = [](int depth) {
+    std::string key;
+    while (depth-- > 0) key += "A.";
+    return key + "A = 1";
+  };
+  for (const std::string& text :
+       std::vector<std::string>{"A = [[[", "\xFF\xFE", "A = 'x'", "A = nan", "A = 99999999999", "A = -0.5",
+                                "[A]", nested(2000), nested(32000)}) {
     WriteFileAtomically(Folders::Config() / "settings.toml", text);
     Restart();
     EXPECT_EQ(Settings::GetInt("A", 7), 7) << text;

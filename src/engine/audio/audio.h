@@ -16,8 +16,6 @@ class Audio {
  public:
   // Plays a clip once, over whatever else is playing.
   static void PlayOneShot(std::string_view clip, float volume = 1, float pitch = 1);
-  // How long a clip plays, in seconds; 1 for a clip that has not been baked.
-  static float Length(std::string_view clip);
   static std::filesystem::path FileOf(std::string_view clip);
 
   // Raised with the clip, volume and pitch of each one-shot, heard or not.

@@ -1,11 +1,10 @@
+#include "engine/backends/openal_device.h"
+
 #include <AL/al.h>
-#include <AL/alc.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/ogg_file.h"
-#include "engine/backends/sound_device.h"
+#include "engine/backends/muted_stderr.h"
 #include "engine/base/log.h"
 
 namespace bw {
@@ -20,18 +19,6 @@ std::unique_ptr<OggFile> OpenClip(std::string_view clip) {
 void FillBuffer(ALuint buffer, const OggFile& file, std::span<const std::int16_t> samples) {
   alBufferData(buffer, file.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                static_cast<ALsizei>(samples.size_bytes()), file.Rate());
-}
-
-// Having no speakers is no error, but the system's sound libraries print a page of complaints about it.
-ALCdevice* OpenDeviceQuietly() {
-  const int errors = dup(STDERR_FILENO);
-  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  dup2(nowhere, STDERR_FILENO);
-  ALCdevice* device = alcOpenDevice(nullptr);
-  dup2(errors, STDERR_FILENO);
-  close(nowhere);
-  close(errors);
-  return device;
 }
 
 ALint Query(ALuint source, ALenum property) {
@@ -159,11 +146,18 @@ class OpenAlDevice : public SoundDevice {
 
 }  // namespace
 
+std::unique_ptr<SoundDevice> MakeOpenAlDevice(ALCdevice* device, const ALCint* attributes) {
+  if (!device) return nullptr;
+  if (ALCcontext* context = alcCreateContext(device, attributes))
+    return std::make_unique<OpenAlDevice>(device, context);
+  alcCloseDevice(device);
+  return nullptr;
+}
+
 std::unique_ptr<SoundDevice> OpenSpeakers() {
-  if (ALCdevice* device = OpenDeviceQuietly()) {
-    if (ALCcontext* context = alcCreateContext(device, nullptr))
-      return std::make_unique<OpenAlDevice>(device, context);
-    alcCloseDevice(device);
+  {
+    const MutedStderr muted;
+    if (auto speakers = MakeOpenAlDevice(alcOpenDevice(nullptr))) return speakers;
   }
   Log::Info("There is no sound device");
   return std::make_unique<SoundDevice>();

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "engine/backends/muted_stderr.h"
 #include "engine/backends/sdl_input.h"
 #include "engine/backends/window.h"
 #include "engine/render/bitmap.h"
@@ -28,6 +29,7 @@ class GlContext {
  public:
   // A null `driver` leaves the choice to SDL.
   GlContext(const char* driver, const std::string& title, Pixels size, Uint32 flags) {
+    const MutedStderr muted;
     if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, driver ? "1" : "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

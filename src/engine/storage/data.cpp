@@ -88,8 +88,9 @@ Data Data::Load(std::string_view path) {
 
 std::vector<Data> Data::LoadFolder(std::string_view folder) {
   std::vector<std::filesystem::path> paths;
-  for (const auto& entry : std::filesystem::directory_iterator(Folders::Assets() / folder)) {
-    if (entry.path().extension() == ".toml") paths.push_back(folder / entry.path().filename());
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Folders::Assets() / folder)) {
+    if (entry.path().extension() == ".toml")
+      paths.push_back(entry.path().lexically_relative(Folders::Assets()));
   }
   std::ranges::sort(paths);
   std::vector<Data> files;

@@ -20,7 +20,7 @@ class Data {
  public:
   // `path` is relative to the assets: "data/skins.toml".
   static Data Load(std::string_view path);
-  // Every TOML file in a folder, ordered by name.
+  // Every TOML file in and below a folder, ordered by name.
   static std::vector<Data> LoadFolder(std::string_view folder);
   // "file:line: key" for each key of a loaded file that nobody has asked for: most likely a misspelling.
   static std::vector<std::string> UnreadKeys();

@@ -20,10 +20,14 @@ fs::path FindAssets() {
   const fs::path program = fs::read_symlink("/proc/self/exe");
   const fs::path beside = program.parent_path() / "assets";
   const fs::path installed = program.parent_path().parent_path() / "share" / program.filename() / "assets";
-  for (const fs::path& folder : {beside, installed}) {
-    if (fs::is_directory(folder / "art")) return folder;
+  const fs::path& folder =
+      fs::is_directory(installed) && !fs::is_directory(beside / "art") ? installed : beside;
+  for (const char* part : {"art", "data", "fonts", "text"}) {
+    if (!fs::is_directory(folder / part))
+      throw std::runtime_error(
+          fmt::format("the assets are missing: there is no {}", (folder / part).string()));
   }
-  throw std::runtime_error(fmt::format("the assets are missing: there is no {}", (beside / "art").string()));
+  return folder;
 }
 
 fs::path XdgFolder(const char* variable, std::string_view belowHome) {

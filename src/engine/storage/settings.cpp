@@ -11,7 +11,8 @@
 namespace bw {
 namespace {
 
-constexpr std::size_t kLargestFile = 64 << 10;
+// Also bounds how deep tables can nest: the parser recurses for each part of a dotted key.
+constexpr std::size_t kLargestFile = 4 << 10;
 // A slider that is being dragged must not write the file in every frame.
 constexpr double kWriteDelay = 0.5;
 
