@@ -39,7 +39,7 @@ Planner::Plan Planner::Decide() {
   Observe();
   const Routes routes({ThePlayer().HostNode()},
                       _means.pilgrim && ThePlayer().HasEquipment(EquipmentType::Idol));
-  const std::vector<Wedding> weddings = WeddingsInReach(routes);
+  const std::vector<WeddingPlan> weddings = WeddingsInReach(routes);
   const Routes::Route* home = weddings.empty() ? nullptr : routes.To(*weddings.front().place);
 
   _means.wayHome = home ? home->cost : kSafetyMargin / 2;
@@ -52,7 +52,7 @@ Planner::Plan Planner::Decide() {
 
   // A traveller marries wherever the journey ends.
   std::vector<Node*> homes;
-  for (const Wedding& wedding : weddings) {
+  for (const WeddingPlan& wedding : weddings) {
     if (homes.empty() || !_builder.Seat()) homes.push_back(wedding.place);
   }
   const Routes::Route* errand = _courting && home ? nullptr : BestErrand(routes, Routes(homes));
@@ -111,15 +111,15 @@ void Planner::ChooseAmbition() {
 }
 
 // The finest match for which there is time comes first; without time for any, the nearest.
-std::vector<Wedding> Planner::WeddingsInReach(const Routes& routes) const {
-  std::vector<Wedding> weddings;
+std::vector<WeddingPlan> Planner::WeddingsInReach(const Routes& routes) const {
+  std::vector<WeddingPlan> weddings;
   for (const WorldArea* area : TheWorld().WorldAreas()) {
     for (Town* town : area->Towns()) {
       const auto wedding = _seen.contains(CellOf(*town)) ? WeddingAt(*town) : std::nullopt;
       if (wedding && routes.To(*wedding->place)) weddings.push_back(*wedding);
     }
   }
-  std::ranges::sort(weddings, std::greater(), [&](const Wedding& wedding) {
+  std::ranges::sort(weddings, std::greater(), [&](const WeddingPlan& wedding) {
     constexpr float kLeeway = -3;
     const bool needsBuilding = wedding.place->Type() == NodeType::BuildLocation;
     const float way = routes.To(*wedding.place)->cost + (needsBuilding ? 2.F : 0.F);

@@ -35,7 +35,7 @@ class Planner {
   void Observe();
   Direction StepOn(const Routes::Route& route);
   void ChooseAmbition();
-  std::vector<Wedding> WeddingsInReach(const Routes& routes) const;
+  std::vector<WeddingPlan> WeddingsInReach(const Routes& routes) const;
   float WorthOfTarget(Node& node) const;
   const Routes::Route* BestErrand(const Routes& routes, const Routes& waysHome) const;
 

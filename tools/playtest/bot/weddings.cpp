@@ -34,18 +34,18 @@ std::optional<int> BestWillingMate(const Town& town) {
   return best;
 }
 
-std::optional<Wedding> WeddingAt(Town& town) {
+std::optional<WeddingPlan> WeddingAt(Town& town) {
   if (const auto stand = BestWillingMate(town)) {
     const Hero& mate = *town.Mates()[*stand];
-    return Wedding{&town, mate.MatingBonusAmount() + town.MatingFameBonus(),
-                   town.HasMonument() ? 0 : GoldAskedBy(mate)};
+    return WeddingPlan{&town, mate.MatingBonusAmount() + town.MatingFameBonus(),
+                       town.HasMonument() ? 0 : GoldAskedBy(mate)};
   }
   const int price = Blueprint::Of(kMatchmaker).price;
   if (ThePlayer().Money() < price || town.Haunted() || std::ssize(town.Mates()) == Town::kMaxMates)
     return std::nullopt;
   if (ThePlayer().Fame() < (town.Level() == 0 ? kFameInASlum : kFameElsewhere)) return std::nullopt;
   for (Node* plot : town.HostWorldArea()->GetNeighbors(town)) {
-    if (plot->Type() == NodeType::BuildLocation) return Wedding{plot, -kMatchmakersRisk, price};
+    if (plot->Type() == NodeType::BuildLocation) return WeddingPlan{plot, -kMatchmakersRisk, price};
   }
   return std::nullopt;
 }

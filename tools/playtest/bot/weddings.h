@@ -14,7 +14,7 @@ class Town;
 inline constexpr NodeType kMatchmaker = NodeType::District;
 
 // A way to continue the line.
-struct Wedding {
+struct WeddingPlan {
   // The town, or a plot on which a matchmaker has to be built first.
   Node* place = nullptr;
   int fame = 0;
@@ -24,6 +24,6 @@ struct Wedding {
 
 // The best of a town's mates who would say yes, by their stand.
 std::optional<int> BestWillingMate(const Town& town);
-std::optional<Wedding> WeddingAt(Town& town);
+std::optional<WeddingPlan> WeddingAt(Town& town);
 
 }  // namespace bw
