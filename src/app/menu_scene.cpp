@@ -27,7 +27,7 @@ void BuildMenuScene(SceneObject& root) {
 
   auto& canvas = root.AddChild("MenuCanvas").Add<Canvas>();
   canvas.Add<MainMenu>("MainMenu", music, clouds);
-  canvas.Add<Toaster>("Toaster");
+  canvas.Add<Toaster>("Toaster", /*fromBelow=*/true);
   canvas.Add<MessageBox>("MessageBox");
   canvas.Add<TooltipWindow>("TooltipWindow");
   canvas.Add<ScreenFader>("ScreenFader");

@@ -12,7 +12,7 @@ class Text;
 // The last hero and the totals of the finished game in the chosen slot, read anew each time it is shown.
 class GameOverMenu : public Widget {
  public:
-  GameOverMenu() : Widget(At(Anchor::Center, {860, 520}, {0, -62})) {}
+  GameOverMenu() : Widget(At(Anchor::Center, {860, 520}, {0, 32})) {}
 
   // Takes a picture of the screen, and shares it.
   void OnClickCapture();

@@ -7,6 +7,7 @@
 namespace bw {
 namespace {
 
+constexpr float kToastWidth = 500;
 constexpr float kOpenDuration = 2.5F;
 // Cyan, as far as parchment bears it.
 constexpr Color kCompletedColor{0.7F, 1, 1};
@@ -20,7 +21,9 @@ void Toaster::Show(ToastInfo toast) {
 }
 
 void Toaster::OnCreate() {
-  _background = &kit::Panel(*this, At(Anchor::Top, {500, kFit}, {0, -10}), InRow(12, Insets::Sides(26, 20)));
+  const Frame frame = _fromBelow ? At(Anchor::Bottom, {kToastWidth, kFit}, {0, 4})
+                                 : At(Anchor::Top, {kToastWidth, kFit}, {0, -10});
+  _background = &kit::Panel(*this, frame, InRow(12, Insets::Sides(26, 20)));
   _background->SetBlocksPointer(false);
 
   _iconImage = &_background->Add<Image>("Icon", nullptr, Sized(76, 76));
@@ -32,7 +35,8 @@ void Toaster::OnCreate() {
   _titleText = &kit::Label(words, "", kit::Heading(24), Sized(kFill, 34));
   _descriptionText = &kit::Label(words, "", kit::Body(18));
 
-  _slidingPanel = &_background->Object().Add<SlidingPanel>(SlideDirection::Up);
+  _slidingPanel =
+      &_background->Object().Add<SlidingPanel>(_fromBelow ? SlideDirection::Down : SlideDirection::Up);
 }
 
 // Being hidden cut the toast on screen short; the others are still owed.

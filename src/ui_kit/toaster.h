@@ -20,10 +20,10 @@ struct ToastInfo {
   bool operator==(const ToastInfo&) const = default;
 };
 
-// Slides short notices in from the top of the screen, one at a time, in the order asked for.
+// Slides short notices in from the edge of the screen, one at a time, in the order asked for.
 class Toaster : public Widget {
  public:
-  Toaster() : Widget(Overlay()) {}
+  explicit Toaster(bool fromBelow = false) : Widget(Overlay()), _fromBelow(fromBelow) {}
 
   // An exact repeat of the toast on screen is dropped.
   void Show(ToastInfo toast);
@@ -41,6 +41,7 @@ class Toaster : public Widget {
   Routine ShowPendingToasts();
   void Fill(const ToastInfo& toast);
 
+  bool _fromBelow;
   std::deque<ToastInfo> _pendingToasts;
   ToastInfo _current;
   RoutineHandle _showToastRoutine;

@@ -18,7 +18,7 @@ fail() {
 
 count() { grep -c "$1" "$home/log" || true; }
 
-# Repeats an action until the log holds a line once more than before. Nothing here depends on the machine's pace.
+# Repeats an action until the log holds a line once more than before. Each try gets five seconds.
 repeat_until_logged() {
   local line=$1 before deadline=$((SECONDS + 120))
   shift
@@ -26,7 +26,7 @@ repeat_until_logged() {
   while (($(count "$line") == before)); do
     ((SECONDS < deadline)) || fail "The game never logged: $line"
     "$@"
-    sleep 0.4
+    for _ in {1..50}; do (($(count "$line") != before)) || sleep 0.1; done
   done
 }
 

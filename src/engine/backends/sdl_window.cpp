@@ -10,6 +10,10 @@
 // Mesa unloads its drivers before the program ends. LeakSanitizer then no longer sees their globals, and
 // reports all that those point at as leaked. So in the sanitizer build nothing is ever unloaded.
 extern "C" int dlclose(void* /*library*/) { return 0; }
+// SDL talks to the desktop through D-Bus, which keeps its own buffers to the end.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus";
+}  // NOLINT(*-reserved-identifier)
 #endif
 
 namespace bw {
