@@ -10,9 +10,6 @@ namespace bw {
 // Stands in for a store's service, with a ledger on this machine. It writes at once, so that quitting loses
 // nothing, but answers in a later frame, as a real one would.
 class LocalService : public Component {
- public:
-  const Ledger& GetLedger() const { return _ledger; }
-
  protected:
   void Later(std::function<void()> answer) { StartRoutine(AnswerInNextFrame(std::move(answer))); }
 

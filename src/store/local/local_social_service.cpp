@@ -4,11 +4,6 @@
 #include "engine/engine.h"
 
 namespace bw {
-namespace {
-
-constexpr double kComplete = 100;
-
-}  // namespace
 
 void LocalSocialService::Authenticate(Answer<bool> answer) { Later(std::bind_front(answer, true)); }
 
@@ -24,7 +19,7 @@ void LocalSocialService::LoadAchievements(Answer<std::vector<AchievementState>> 
 }
 
 void LocalSocialService::ReportProgress(std::string_view achievementId, double percent) {
-  if (percent >= kComplete && _ledger.achievements.emplace(achievementId).second) _ledger.Save();
+  if (percent >= kUnlockedPercent && _ledger.achievements.emplace(achievementId).second) _ledger.Save();
 }
 
 void LocalSocialService::ReportAchievement(std::string_view achievementId, float percent,
@@ -50,7 +45,7 @@ std::vector<AchievementState> LocalSocialService::UnlockedAchievements() const {
   std::vector<AchievementState> states;
   for (const std::string_view id : _ids) {
     if (_ledger.achievements.contains(id)) {
-      states.push_back({.id = std::string(id), .percentCompleted = kComplete, .completed = true});
+      states.push_back({.id = std::string(id), .percentCompleted = kUnlockedPercent, .completed = true});
     }
   }
   return states;

@@ -12,7 +12,7 @@ void AndroidPlatform::OnCreate() {
 }
 
 void AndroidPlatform::ReportUnlock(std::string_view achievementId) {
-  _service.ReportProgress(achievementId, kComplete);
+  _service.ReportProgress(achievementId, kUnlockedPercent);
 }
 
 }  // namespace bw

@@ -11,7 +11,9 @@ void iOSPlatform::OnCreate() {
 }
 
 void iOSPlatform::ReportUnlock(std::string_view achievementId) {
-  _service.ReportAchievement(achievementId, kComplete, /*showBanner=*/true);
+  _service.ReportAchievement(achievementId, kUnlockedPercent, /*showBanner=*/true);
 }
+
+void iOSPlatform::OnProcessingAchievements() { Log::Info("In iOSPlatform.ProcessLoadedAchievements"); }
 
 }  // namespace bw

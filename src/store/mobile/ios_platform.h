@@ -18,6 +18,7 @@ class iOSPlatform : public MobilePlatform {
  protected:
   void OnCreate() override;
   void ReportUnlock(std::string_view achievementId) override;
+  void OnProcessingAchievements() override;
 
  private:
   iOSService& _service;

@@ -72,7 +72,7 @@ void MobilePlatform::ProcessLoadedAchievements(const std::vector<AchievementStat
   }
   Log::Info("My achievements:\n{}", listing);
 
-  Log::Info("In {}Platform.ProcessLoadedAchievements", _system);
+  OnProcessingAchievements();
   Log::Info("Got {} achievements from Social", states.size());
   for (const AchievementState& each : states) {
     UpdateRecord(each.id, [&](AchievementRecord& record) { record.Achieved = each.completed; });

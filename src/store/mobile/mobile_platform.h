@@ -27,14 +27,13 @@ class MobilePlatform : public Platform {
   void OpenRateGame() override;
 
  protected:
-  static constexpr float kComplete = 100;
-
   // `system` names the kind of phone in the log.
   MobilePlatform(std::string_view system, SocialService& service, const MobileStore& store)
       : _system(system), _service(service), _store(store) {}
 
   void SignIn();
   virtual void ReportUnlock(std::string_view achievementId) = 0;
+  virtual void OnProcessingAchievements() {}
 
  private:
   void ProcessAuthentication(bool success);

@@ -8,6 +8,9 @@
 
 namespace bw {
 
+// The progress, in percent, at which an achievement is unlocked.
+inline constexpr float kUnlockedPercent = 100;
+
 struct AchievementDescription {
   std::string id;
   std::string title;
