@@ -12,8 +12,6 @@ class GoalPanel : public Widget {
  public:
   explicit GoalPanel(int goal);
 
-  SlidingPanel& GetSlidingPanel() const { return *_slidingPanel; }
-
  protected:
   void OnCreate() override;
 

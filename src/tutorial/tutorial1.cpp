@@ -124,13 +124,13 @@ void Tutorial1::TeachVictory() {
   Arrow().PointAt(Combat().PlayerActionCallout().Object(), Direction::West);
   Tell("VICTORY!", "VICTORY! Message", LootFactory::GetIcon(StatBonusType::Damage), [this] {
     Time::SetScale(1);
-    Arrow().Hide();
     Combat().SequenceComplete.Once(this, &Tutorial1::LeadOnFromFight);
   });
 }
 
 void Tutorial1::LeadOnFromFight() {
   LeadEast();
+  Arrow().Hide();
   AfterMove(&Tutorial1::LeadIntoTown);
 }
 

@@ -111,8 +111,9 @@ void TutorialSequence::OnSkipped() {
   // No lesson must take the making of a new hero for its cue.
   player.PropertyChanged.Unsubscribe(this);
   for (const EquipmentSlot slot : kEnumValues<EquipmentSlot>) player.RemoveEquipment(ToInt(slot));
-  player.Reset();
+  // The gender first, as the new name goes by it.
   CharacterFactory::RanomizeCharacter(player, CharacterType::All);
+  player.Reset();
   EndTutorial();
 }
 

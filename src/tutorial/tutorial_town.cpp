@@ -29,6 +29,11 @@ void TutorialTown::RefreshMates(bool /*destroyCurrentMates*/) {
   Town::RefreshMates(/*destroyCurrentMates=*/false);
 }
 
+void TutorialTown::OnCreate() {
+  Town::OnCreate();
+  Object().SetName("Base");
+}
+
 Hero& TutorialTown::CreateMate(bool rare) {
   Hero& mate = Town::CreateMate(rare);
   if (_mateWish > 0) mate.SetMateRequirement(LootFactory::Create(StatBonusType::Money, _mateWish));

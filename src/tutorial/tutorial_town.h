@@ -19,6 +19,7 @@ class TutorialTown : public Town {
   void RefreshMates(bool destroyCurrentMates) override;
 
  protected:
+  void OnCreate() override;
   void OnYearChanged(int /*currentYear*/) override { RefreshMateCountCallout(); }
   Hero& CreateMate(bool rare) override;
 

@@ -1,4 +1,5 @@
 #include "characters/lifespan_tracker.h"
+#include "characters/name_factory.h"
 #include "characters/player.h"
 #include "core/game_control.h"
 #include "core/game_manager.h"
@@ -29,6 +30,13 @@ GameManager& Game() { return GameManager::Instance(); }
 bool IsShowing(std::string_view titleTerm) {
   return (MessageBox::IsOpenAndBlocking() || MessageBox::IsOpenAndPassive()) &&
          MessageBox::Current().title == Localize(titleTerm);
+}
+
+bool NameSuitsGender(const Character& character) {
+  for (int draw = 0; draw < 10000; ++draw) {
+    if (NameFactory::GenerateFirstName(character.GetGender()) == character.Name()) return true;
+  }
+  return false;
 }
 
 // In the real game's first turn, with nothing of the tutorial left.
@@ -104,11 +112,11 @@ TEST(TutorialPlayTest, EveryLessonComesOnceOnEitherKindOfDevice) {
   }
 }
 
-// Each round plays one chance to skip further than the last.
+// Each round plays one chance to skip further than the last; every other one is on a phone.
 TEST(TutorialPlayTest, SkippingStartsAFreshGameWheneverTheHeroMayMove) {
   for (int chancesToPass = 0;; ++chancesToPass) {
     SCOPED_TRACE(chancesToPass);
-    Driver driver;
+    Driver driver({.mobile = chancesToPass % 2 == 1});
     driver.StartTutorial();
     TutorialPlayer player(driver);
     for (int left = chancesToPass; player.AwaitTurn() && !(Game().WaitingForPlayerMove() && left-- == 0);)
@@ -122,6 +130,7 @@ TEST(TutorialPlayTest, SkippingStartsAFreshGameWheneverTheHeroMayMove) {
     EXPECT_EQ(ThePlayer().Strength(), 5);
     EXPECT_EQ(ThePlayer().Life().RemainingLife(), 70);
     EXPECT_EQ(ThePlayer().GetEquipment(), Character::Slots{});
+    EXPECT_TRUE(NameSuitsGender(ThePlayer()));
   }
 }
 

@@ -87,10 +87,11 @@ void TutorialPlayer::ActOnMap() {
     _driver.Wait(kReadingTime);
     return _driver.Drag({200, 100}, {-300, -60});
   }
-  // Here the arrow is on the life span.
-  if (IsHinting("LIFE & DEATH")) return _driver.Click(*GameManager::Instance().ForcedPlayerTarget());
-  if (GameManager::Instance().ForcedPlayerTarget()) return ClickWhereArrowPoints();
-  WalkTowards(NextGoal());
+  const Node* forced = GameManager::Instance().ForcedPlayerTarget();
+  if (!forced) return WalkTowards(NextGoal());
+  // Twice the arrow does not show the way: it is on the life span, and it rests after the fight.
+  const bool unguided = IsHinting("LIFE & DEATH") || !Scene::Find<TutorialArrow>()->Target();
+  unguided ? _driver.Click(*forced) : ClickWhereArrowPoints();
 }
 
 void TutorialPlayer::ClickWhereArrowPoints() { _driver.ClickAt(CanvasPosition(ArrowTarget())); }
