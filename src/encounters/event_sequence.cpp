@@ -69,17 +69,13 @@ Button& EventSequence::AddExitSign(std::string term) {
   return sign;
 }
 
-RoutineHandle EventSequence::RunCharacter(Character& character, Vec2 from, Vec2 to, float speed) {
-  Letterbox::Place(character, from);
-  return RunCharacter(character, to, speed);
-}
-
 RoutineHandle EventSequence::RunCharacter(Character& character, Vec2 to, float speed) {
   return _letterbox->Run(character, to, speed);
 }
 
 RoutineHandle EventSequence::RunPlayer(Vec2 from, Vec2 to, float speed) {
-  return RunCharacter(ThePlayer(), from, to, speed);
+  PlacePlayer(from);
+  return RunPlayer(to, speed);
 }
 
 RoutineHandle EventSequence::RunPlayer(Vec2 to, float speed) { return RunCharacter(ThePlayer(), to, speed); }

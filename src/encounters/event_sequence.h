@@ -65,7 +65,6 @@ class EventSequence : public Widget {
   void SetBackgroundSprites(const Sprite* background) { _letterbox->SetBackdrop(background); }
 
   // Speeds are in world units a second. Without `from` the run starts where the character stands.
-  RoutineHandle RunCharacter(Character& character, Vec2 from, Vec2 to, float speed);
   RoutineHandle RunCharacter(Character& character, Vec2 to, float speed);
   RoutineHandle RunPlayer(Vec2 from, Vec2 to, float speed);
   RoutineHandle RunPlayer(Vec2 to, float speed);

@@ -16,7 +16,6 @@ class Readout : public Widget {
   void Show(const Sprite* icon, std::string text);
   void SetText(std::string text);
   void SetValue(int value) { SetText(FormatNumber(value)); }
-  const std::string& GetText() const { return _text->GetText(); }
   // In a frame of width kFit, where the text starts to shrink.
   void SetMaxTextWidth(float width) { _text->SetMaxWidth(width); }
 

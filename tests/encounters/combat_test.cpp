@@ -98,6 +98,31 @@ TEST_F(CombatTest, AWinningEnemyWoundsAndRobsTheHero) {
   EXPECT_TRUE(GameManager::Instance().HudCalloutHost().Object().Children().empty());
 }
 
+TEST_F(CombatTest, AStolenItemChangesHandsEitherWay) {
+  // Two of them never fail.
+  const auto makeRaider = [](Character& fighter) {
+    fighter.SetTrait1(LootFactory::Create(EquipmentType::Raider2));
+    fighter.SetTrait2(LootFactory::Create(EquipmentType::Raider2));
+  };
+  const EquipmentPtr sword = LootFactory::Create(EquipmentType::Sword1);
+  ThePlayer().SetItem2(sword);
+  Meet(0, 100000);
+  makeRaider(*_enemy);
+  Click("Attack");
+  ExpectBackOnTheMap();
+  EXPECT_EQ(_enemy->Item1(), sword);
+  EXPECT_FALSE(ThePlayer().HasLoot(sword));
+
+  makeRaider(ThePlayer());
+  ThePlayer().SetStrength(100);
+  _enemy->SetStrength(0);
+  StageFight(*this, *_enemy).SetForcePlayerWin(true);
+  Click("Attack");
+  ExpectBackOnTheMap();
+  EXPECT_EQ(ThePlayer().Item1(), sword);
+  EXPECT_FALSE(_enemy->HasLoot(sword));
+}
+
 TEST_F(CombatTest, FleeingCostsFameUnlessItIsForbidden) {
   CombatEvent& fight = Meet(5, 5);
   int clicks = 0;

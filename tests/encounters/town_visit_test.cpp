@@ -1,6 +1,7 @@
 #include "characters/lifespan_tracker.h"
 #include "characters/player.h"
 #include "core/game_manager.h"
+#include "core/saves/save_load_manager.h"
 #include "encounters/event_view.h"
 #include "encounters/town/flip_card.h"
 #include "encounters/town/mating_game.h"
@@ -10,11 +11,12 @@
 #include "engine/storage/settings.h"
 #include "engine/text/localization.h"
 #include "loot/loot_factory.h"
-#include "places/towns/town.h"
+#include "places/towns/doom_tower.h"
 #include "playtest/encounter_staging.h"
 #include "store/platform.h"
 #include "support/game_test.h"
 #include "ui_kit/message_box.h"
+#include "world/world_area.h"
 
 namespace bw {
 namespace {
@@ -99,6 +101,43 @@ TEST_F(TownVisitTest, ARefusedHeroMayLookRoundAndLeave) {
     EXPECT_EQ(mate->Object().Parent(), &_town->Object());
     EXPECT_FALSE(mate->IsActive());
   }
+}
+
+TEST_F(TownVisitTest, ATownWithoutMatesOffersOnlyItsBuildingAndTheWayOut) {
+  while (!_town->Mates().empty()) {
+    Hero& mate = Mate(0);
+    _town->RemoveMate(mate);
+    mate.Object().Destroy();
+  }
+  TownEvent& visit = EnterTown(*this);
+  for (const Key key : {Key::Enter, Key::Left}) Press(key);
+  EXPECT_EQ(visit.SelectedOption(), TownSquare::kNoOption);
+  for (const Key key : {Key::Right, Key::Enter}) Press(key);
+  EXPECT_EQ(visit.SelectedOption(), TownSquare::kBuilding);
+  Press(Key::Escape);
+  Settle();
+}
+
+TEST_F(TownVisitTest, AMonumentWinsAnyMate) {
+  WorldArea& area = *_town->HostWorldArea();
+  area.PlaceNode(NodeType::Monument, area.GetNeighbors(*_town).front()->WorldAreaCoords(),
+                 /*initialize=*/true);
+  Settle();
+  Mate(0).SetMateRequirement(Gold(ThePlayer().Money() + 1));
+  MarryFirstMate();
+}
+
+TEST_F(TownVisitTest, TheChildOfTheTowersSpiritIsAtHomeThereAlsoAfterALoad) {
+  Teleport(*GameManager::Instance().GetDoomTower());
+  ThePlayer().SetFame(30000);
+  Settle();
+  MarryFirstMate();
+  RaiseChild();
+  Settle();
+  ASSERT_TRUE(TryLoad(SaveLoadManager::SaveToBytes(GameManager::Instance())));
+  Settle();
+  EXPECT_EQ(ThePlayer().HomeTown(), GameManager::Instance().GetDoomTower());
+  EXPECT_EQ(GameManager::Instance().CurrentGeneration(), 2);
 }
 
 TEST_F(TownVisitTest, TheChildKeepsTheItemsAndGetsWhatWasTurned) {

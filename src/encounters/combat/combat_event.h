@@ -25,7 +25,6 @@ class CombatEvent : public EventSequence {
   bool ForcePlayerWin() const { return _forcePlayerWin; }
   void SetForcePlayerWin(bool force) { _forcePlayerWin = force; }
   // True again after every fight.
-  bool PlayerCanFlee() const { return _playerCanFlee; }
   void SetPlayerCanFlee(bool canFlee) { _playerCanFlee = canFlee; }
 
   // For the tutorial to point at.

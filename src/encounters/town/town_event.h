@@ -27,7 +27,6 @@ class TownEvent : public EventSequence {
   void OnExitSignClicked() override;
 
   // True again after every visit.
-  bool PlayerCanFlee() const { return _playerCanFlee; }
   void SetPlayerCanFlee(bool canFlee) { _playerCanFlee = canFlee; }
 
   int SelectedOption() const { return _selectedOption; }

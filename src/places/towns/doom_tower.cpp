@@ -68,8 +68,8 @@ void DoomTower::RestoreTownType() {
 Hero& DoomTower::CreateMate(bool /*rare*/) {
   const Gender gender = RollMateGender();
   Hero& mate = CharacterFactory::CreateSpiritMate(kSpiritStrength);
-  Welcome(mate);
   mate.SetGender(gender);
+  Welcome(mate);
   mate.Life().Initialize(kSpiritLifespan, ClampMateAge(ThePlayer().Life().Age()));
   mate.SetMateDifficulty(kMaxMateDifficulty);
   mate.SetMateRequirement(LootFactory::Create(StatBonusType::Fame, kSpiritFameRequirement));
