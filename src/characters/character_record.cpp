@@ -59,6 +59,8 @@ Character& ReadCharacter(BinaryReader& reader, int saveFileVersion, Node& node) 
   Character& character = CreateCharacter(legacy ? ReadLegacyType(reader, *area) : ReadType(reader), *area);
   node.AddCharacter(character, /*moveCharacter=*/true, /*initialize=*/false);
   character.LoadObjects(reader, saveFileVersion);
+  // Play counts on all who are on the map being alive, and a bystander is no reason to refuse a game.
+  if (!character.IsPlayer()) character.Life().Reprieve();
   return character;
 }
 

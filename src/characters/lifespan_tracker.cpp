@@ -43,6 +43,10 @@ void LifespanTracker::SetLifespan(int lifespan) {
 
 void LifespanTracker::AddLifespan(int years) { SetLifespan(SaturatingAdd(_lifespan, years)); }
 
+void LifespanTracker::Reprieve() {
+  if (IsOver()) _lifespan = Immortal() ? 1 : std::max(Age(), 0) + 1;
+}
+
 int LifespanTracker::Age() const { return GameManager::Instance().CurrentYear() - _birthYear; }
 
 int LifespanTracker::RemainingLife() const {

@@ -40,6 +40,8 @@ class LifespanTracker : public Component {
   int Lifespan() const { return _lifespan; }
   void SetLifespan(int lifespan);
   void AddLifespan(int years);
+  // Lets a life that is over last one more year. Raises nothing.
+  void Reprieve();
   int Age() const;
   int RemainingLife() const;
   bool IsOver() const { return _lifespan <= 0 || RemainingLife() <= 0; }
