@@ -13,7 +13,8 @@
 namespace bw {
 namespace {
 
-constexpr int kTrialTurns = 2;
+constexpr int kTrialTurns = 1;
+constexpr int kTrialVisits = 8;
 
 void ShowInMenu(Driver& driver, std::string_view bytes) {
   WriteFileAtomically(SaveLoadManager::SaveSlotPath(0), bytes);
@@ -32,13 +33,21 @@ bool PlaySomeTurns(Driver& driver) {
   return !bot.Died();
 }
 
-void InspectEveryPlace() {
-  GameManager& game = GameManager::Instance();
-  for (const WorldArea* area : game.GetWorld().WorldAreas()) {
-    for (Node* node : area->Nodes()) {
-      if (node->Enterable() || !node->Characters().empty()) game.GetSidebar().SetTargetNode(node);
-    }
+// Those that the hero could step on and where something may happen.
+std::vector<Node*> Sights() {
+  std::vector<Node*> sights;
+  for (const WorldArea* area : GameManager::Instance().GetWorld().WorldAreas()) {
+    std::ranges::copy_if(area->Nodes(), std::back_inserter(sights), [](Node* node) {
+      const bool plain = node->Type() == NodeType::Empty || node->Type() == NodeType::Forest;
+      return (!plain || !node->Characters().empty()) && node->CharacterCanMoveTo(&ThePlayer());
+    });
   }
+  return sights;
+}
+
+void Visit(Driver& driver, Node& place) {
+  driver.Teleport(place);
+  driver.Press(place.Enterable() ? Key::Enter : Key::Space);
 }
 
 }  // namespace
@@ -54,7 +63,12 @@ bool PutSaveOnTrial(std::string_view bytes) {
   }
 
   if (!PlaySomeTurns(driver)) return true;
-  InspectEveryPlace();
+  for (Node* place : Sights()) GameManager::Instance().GetSidebar().SetTargetNode(place);
+  Dice dice(std::hash<std::string_view>()(bytes));
+  for (int visit = 0; visit < kTrialVisits; ++visit) {
+    Visit(driver, *dice.Pick(Sights()));
+    if (!PlaySomeTurns(driver)) return true;
+  }
   GameManager::Instance().AdvanceGeneration();
   if (!PlaySomeTurns(driver)) return true;
 

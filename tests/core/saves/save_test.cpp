@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "places/improvements/bank.h"
+#include "playtest/bot/bot.h"
 
 namespace bw {
 namespace {
@@ -15,21 +16,13 @@ class SaveTest : public QuietGameTest {
  protected:
   static std::string Bytes() { return SaveLoadManager::SaveToBytes(Game()); }
   static Bank& TheBank() { return *Game().GetWorld().FindNode<Bank>(); }
-
-  // Stops before the first turn.
-  bool Load(std::string_view bytes) {
-    WriteFileAtomically(SaveLoadManager::SaveSlotPath(0), bytes);
-    Scene::Load(kGameScene);
-    Frames();
-    return !GameControl::Instance().GameLoadFailed;
-  }
 };
 
 TEST_F(SaveTest, ALoadedGameSavesTheSameBytesAndPlaysOn) {
   for (int year = 0; year < 3; ++year) StayAYear();
   const std::string bytes = Bytes();
   const RunTotals totals = Game().Totals();
-  ASSERT_TRUE(Load(bytes));
+  ASSERT_TRUE(TryLoad(bytes));
   EXPECT_TRUE(Bytes() == bytes);
   EXPECT_EQ(Game().Totals(), totals);
   Settle();
@@ -37,13 +30,29 @@ TEST_F(SaveTest, ALoadedGameSavesTheSameBytesAndPlaysOn) {
   EXPECT_EQ(Game().CurrentYear(), 4);
 }
 
+TEST_F(GameTest, SavesFromAllThroughALongGameLoadAndSaveAsTheSameBytes) {
+  constexpr int kTurnsBetweenSamples = 13;
+  std::vector<std::string> saves;
+  Bot bot(*this, {.generations = 6});
+  bot.TurnBegan.Subscribe(this, [&] {
+    if (bot.GetTally().Turns() % kTurnsBetweenSamples == 0)
+      saves.push_back(ReadFile(SaveLoadManager::SaveSlotPath(0)));
+  });
+  bot.PlayOn();
+  for (const std::string& bytes : saves) {
+    ASSERT_TRUE(TryLoad(bytes));
+    const GameManager& game = GameManager::Instance();
+    EXPECT_TRUE(SaveLoadManager::SaveToBytes(game) == bytes) << "in year " << game.CurrentYear();
+  }
+}
+
 TEST_F(SaveTest, TheBanksBalanceIsAnOptionalTail) {
   constexpr std::size_t kTailSize = 1 + 8 + 4;
   TheBank().SetBalance(40'000);
   const std::string bytes = Bytes();
-  ASSERT_TRUE(Load(bytes));
+  ASSERT_TRUE(TryLoad(bytes));
   EXPECT_EQ(TheBank().Balance(), 40'000);
-  EXPECT_TRUE(Load(bytes.substr(0, bytes.size() - kTailSize)));
+  EXPECT_TRUE(TryLoad(bytes.substr(0, bytes.size() - kTailSize)));
 }
 
 TEST_F(SaveTest, ACutFileIsRefusedReportedAndLeftAlone) {
@@ -51,7 +60,7 @@ TEST_F(SaveTest, ACutFileIsRefusedReportedAndLeftAlone) {
   const std::string bytes = Bytes();
   for (int cut = 0; cut < kCuts; ++cut) {
     const std::string part = bytes.substr(0, (bytes.size() - 1) * cut / (kCuts - 1));
-    EXPECT_FALSE(Load(part)) << part.size();
+    EXPECT_FALSE(TryLoad(part)) << part.size();
     Frames();
     EXPECT_EQ(Scene::Index(), kMenuScene);
     EXPECT_TRUE(ReadFile(SaveLoadManager::SaveSlotPath(0)) == part);
