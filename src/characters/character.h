@@ -153,7 +153,9 @@ class Character : public Component, public IActionable, public IPropertyChangeNo
   virtual Color HairColor() const;
   virtual void SetHairColor(Color color);
   bool FacingLeft() const { return _renderer->Object().Scale().x > 0; }
-  void SetFacingLeft(bool left) { _renderer->Object().SetScale({left ? 1 : -1, 1}); }
+  void SetFacingLeft(bool left) {
+    if (left != FacingLeft()) _renderer->Object().SetScale(_renderer->Object().Scale() * Vec2(-1, 1));
+  }
   bool Moving() const { return _renderer->GetBool("Moving"); }
   void SetMoving(bool moving) { _renderer->SetBool("Moving", moving); }
   void PlayVictory() { _renderer->SetTrigger("Victory"); }

@@ -11,6 +11,7 @@
 #include "characters/rig/character_skin.h"
 #include "characters/rig/random_look.h"
 #include "characters/thunderstorm.h"
+#include "characters/town_stance.h"
 #include "engine/base/dice.h"
 #include "engine/scene/scene.h"
 
@@ -59,6 +60,7 @@ T& Instantiate(std::string_view templateName, SceneObject& parent = Scene::Root(
     parts.life = &object.Add<LifespanTracker>(kind.life);
     parts.controller = &AddController(object, kind);
     character = &object.Add<T>(kind, parts);
+    if (parts.rig) object.Add<TownStance>(*character);
   });
   return *character;
 }

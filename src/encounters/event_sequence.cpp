@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kTransitionTime = 0.5F;
 constexpr float kZoom = 3;
-constexpr Color kBackgroundColor = Color::Hex(0x24140c).WithAlpha(0.82F);
+constexpr Color kBackgroundColor = Color::Hex(0x3a2820).WithAlpha(0.95F);
 
 }  // namespace
 

@@ -24,6 +24,7 @@ EquipmentTemplate::EquipmentTemplate(const Data& table)
       christmasLook(ReadLook(table, "Christmas", usualLook)) {
   table.Read("Rarity", rarity);
   table.Read("HideForearm", hideForearm);
+  table.Read("ShowsHair", showsHair);
 
   table.Read("MinStrength", minStrength);
   table.Read("MaxStrength", maxStrength);

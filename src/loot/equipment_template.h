@@ -30,6 +30,8 @@ struct EquipmentTemplate : LootTemplate {
   Look halloweenLook;
   Look christmasLook;
   bool hideForearm = false;
+  // Its headwear leaves the top of the head bare, as a wreath or a mask does.
+  bool showsHair = false;
 
   // What it adds in combat.
   int minStrength = 0, maxStrength = 0;

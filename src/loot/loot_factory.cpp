@@ -189,4 +189,9 @@ bool LootFactory::GetHideForearm(EquipmentType type) {
   return found && found->hideForearm;
 }
 
+bool LootFactory::GetShowsHair(EquipmentType type) {
+  const auto* found = Find(TheRegistry().equipment, type);
+  return found && found->showsHair;
+}
+
 }  // namespace bw

@@ -39,6 +39,7 @@ class LootFactory {
   static const Sprite* GetIcon(EquipmentType type);
   static const Sprite* GetEquiptStrite(EquipmentType type, int index);
   static bool GetHideForearm(EquipmentType type);
+  static bool GetShowsHair(EquipmentType type);
 
   // The record of one loot, which may be null.
   static void Save(const LootPtr& loot, BinaryWriter& writer);

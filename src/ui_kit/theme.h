@@ -19,7 +19,7 @@ inline constexpr Color kGold = Color::Hex(0xffd873);
 inline constexpr Color kBrick = Color::Hex(0xcf5340);
 // Years are written in this on the pale glass of the hourglass.
 inline constexpr Color kYearsBrown = Color::Hex(0x732e0d);
-inline constexpr Color kShade = kBlack.WithAlpha(0.45F);
+inline constexpr Color kShade = Color::Hex(0x161a38).WithAlpha(0.45F);
 
 // Dark text, for parchment.
 constexpr TextStyle Body(float size = 20, TextAlign align = TextAlign::Center) {

@@ -14,6 +14,8 @@ using enum CharacterRigPart;
 constexpr int kMinSecondsBetweenBlinks = 2;
 constexpr int kMaxSecondsBetweenBlinks = 9;
 constexpr float kBlinkTime = 0.2F;
+// How far down the figure's box every hat reaches.
+constexpr float kHatLine = 68;
 
 constexpr std::array<CharacterRigPart, kEnumCount<EquipmentSlot>> kWornParts{Headwear, Armor, Item_Front,
                                                                              Item_Back};
@@ -27,7 +29,7 @@ constexpr std::array kHairParts{Hair, Hair_Back, Facial_Hair};
 // to read; white and black stay as they are.
 Color Complexion(Color skin) {
   const auto lift = [](float channel, float exponent) { return std::pow(std::max(channel, 0.F), exponent); };
-  return {lift(skin.r, 0.3F), lift(skin.g, 0.37F), lift(skin.b, 0.39F), skin.a};
+  return {lift(skin.r, 0.15F), lift(skin.g, 0.26F), lift(skin.b, 0.3F), skin.a};
 }
 
 }  // namespace
@@ -65,6 +67,7 @@ void CharacterRig::Paint(std::span<const CharacterRigPart> parts, Color color) {
 void CharacterRig::Wear(EquipmentSlot slot, EquipmentType type) {
   const bool empty = type == EquipmentType::None;
   if (slot == EquipmentSlot::Item1) _forearmHidden = !empty && LootFactory::GetHideForearm(type);
+  if (slot == EquipmentSlot::Trait1) _hairCovered = !empty && !LootFactory::GetShowsHair(type);
   // A trait is a hat in the first slot and a garment in the second.
   const int index = slot == EquipmentSlot::Trait2 ? 1 : 0;
   SetPart(kWornParts[ToInt(slot)], empty ? nullptr : LootFactory::GetEquiptStrite(type, index));
@@ -79,6 +82,7 @@ void CharacterRig::Wear(std::span<const EquipmentType> slots) {
 void CharacterRig::CopyRig(const CharacterRig& source) {
   for (const CharacterRigPart part : kLookParts) _parts[ToInt(part)] = source.GetPart(part);
   _forearmHidden = source._forearmHidden;
+  _hairCovered = source._hairCovered;
   RefreshFigure();
 }
 
@@ -109,6 +113,8 @@ void CharacterRig::RefreshFigure() {
     Piece(part) = {.sprite = GetPart(part).sprite, .color = GetPart(part).color};
   }
   for (const CharacterRigPart part : kSkinParts) Piece(part).color = Complexion(GetPart(part).color);
+
+  if (_hairCovered && Piece(Headwear).sprite) Piece(Hair).cropTop = Piece(Hair_Back).cropTop = kHatLine;
 
   // A costume may have no eyelids.
   Piece(Eyes_Neutral).visible = _eyesOpen || !Piece(Eyes_Closed).sprite;

@@ -78,6 +78,7 @@ class CharacterRig : public Component {
   Figure& _figure;
   std::array<Part, kRigPartCount> _parts;
   bool _forearmHidden = false;
+  bool _hairCovered = false;
   bool _eyesOpen = true;
   bool _blinkingOn = true;
   RoutineHandle _blink;

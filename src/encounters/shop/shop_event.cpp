@@ -22,9 +22,9 @@ constexpr float kBrowseSpeed = 8;
 constexpr Vec2 kPlayerWait{-370, Letterbox::kGround};
 constexpr float kPanelHeight = 108;
 
-Vec2 FootOfStand(int index) { return {-130 + 320 * index, Letterbox::kGround - 14}; }
+Vec2 FootOfStand(int index) { return {-200 + 290 * index, Letterbox::kGround - 14}; }
 
-Vec2 BeforeStand(int index) { return {FootOfStand(index).x - 160, Letterbox::kGround}; }
+Vec2 BeforeStand(int index) { return {FootOfStand(index).x - 145, Letterbox::kGround}; }
 
 // Why the hero cannot take the offer, if there is a reason.
 std::optional<ToastInfo> Objection(const Shop::Offer& offer) {

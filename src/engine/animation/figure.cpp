@@ -42,8 +42,8 @@ void Figure::Draw(Painter& painter) const {
     if (!piece.sprite || !piece.visible) continue;
     Transform placement = placementOf(_rig.pieces[i].bone);
     if (piece.mirrored) placement.xAxis = -placement.xAxis;
-    painter.DrawPlaced(*piece.sprite, placement,
-                       piece.color.WithAlpha(piece.color.a * pose.At(i, Channel::Alpha)));
+    painter.DrawCropped(*piece.sprite, placement, piece.cropTop,
+                        piece.color.WithAlpha(piece.color.a * pose.At(i, Channel::Alpha)));
   }
 }
 

@@ -14,6 +14,7 @@ struct FigurePiece {
   Color color;
   bool visible = true;
   bool mirrored = false;  // about the middle of the figure's box
+  float cropTop = 0;      // how much of the top of the box is left out
 };
 
 // A drawing made of pieces on a skeleton, with keyframed animation states. Skeleton, pieces and states come

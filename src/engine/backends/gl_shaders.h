@@ -64,7 +64,9 @@ void main() {
   veil = Over(veil, vec3(0.95, 0.72, 0.42), vintage * 0.035);
   // A black vignette only frames the picture; a coloured one is there to be noticed.
   float depth = vignette.a * (0.2 + 0.3 * max(vignette.r, max(vignette.g, vignette.b)));
-  result = Over(veil, vignette.rgb, depth * smoothstep(0.55, 2.1, dot(fromMiddle, fromMiddle)));
+  // Never quite black, which would turn the fog grey.
+  vec3 dusk = max(vignette.rgb, vec3(0.1, 0.2, 0.5));
+  result = Over(veil, dusk, depth * smoothstep(0.55, 2.1, dot(fromMiddle, fromMiddle)));
 })";
 
 inline constexpr std::string_view kCompositeFragment = R"(

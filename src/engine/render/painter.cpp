@@ -76,6 +76,16 @@ void Painter::DrawPlaced(const Sprite& sprite, const Transform& placement, Color
   _toPixels = outer;
 }
 
+void Painter::DrawCropped(const Sprite& sprite, const Transform& placement, float cropTop, Color color) {
+  const Transform outer = std::exchange(_toPixels, _toPixels * placement);
+  const Rect box{sprite.size / -2.F, sprite.size / 2.F - Vec2(0, cropTop)};
+  if (color.a > 0 && IsVisible(box)) {
+    DrawPart(sprite, LevelFor(sprite, sprite.size), {Vec2(0), box.Size() / sprite.size}, box,
+             VertexColor(color));
+  }
+  _toPixels = outer;
+}
+
 void Painter::DrawPart(const Sprite& sprite, int level, const Rect& part, const Rect& box, Color32 color) {
   const pack::Level& stored = sprite.levels[level];
   const Vec2 texel = 1.F / Vec2(stored.boxWidth, stored.boxHeight);

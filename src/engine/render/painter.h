@@ -27,6 +27,8 @@ class Painter {
   // Draws the sprite in its own units around the origin, and moves that by `placement`.
   void DrawPlaced(const Sprite& sprite, const Transform& placement, Color color = kWhite,
                   Blend blend = Blend::Normal);
+  // The same, but leaves out so many units at the top of the sprite's box.
+  void DrawCropped(const Sprite& sprite, const Transform& placement, float cropTop, Color color = kWhite);
   // Draws laid-out text with its top left corner at `topLeft`.
   void DrawText(const TextBlock& text, Vec2 topLeft);
 

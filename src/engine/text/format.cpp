@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/text/localization.h"
+
 namespace bw {
 namespace {
 
@@ -18,7 +20,7 @@ std::size_t ParseSmallNumber(std::string_view digits) {
 std::string GroupThousands(std::string number) {
   const std::size_t firstDigit = number.starts_with('-') ? 1 : 0;
   for (std::size_t end = std::min(number.find('.'), number.size()); end > firstDigit + 3; end -= 3) {
-    number.insert(end - 3, ",");
+    number.insert(end - 3, Localization::ThousandsSeparator());
   }
   return number;
 }

@@ -52,6 +52,12 @@ void Localization::SetLanguage(std::string_view language) {
   LanguageChanged.Raise();
 }
 
+std::string_view Localization::ThousandsSeparator() {
+  const Texts& texts = TextsOf(CurrentLanguage());
+  const auto found = texts.find("Thousands Separator");
+  return found == texts.end() ? std::string_view(",") : found->second;
+}
+
 std::string Localize(std::string_view term) {
   if (term.empty()) return {};
   const auto& texts = Localization::TextsOf(CurrentLanguage());

@@ -25,6 +25,8 @@ class Localization {
   // An unknown code gives the default language. Does not store the choice.
   static void SetLanguage(std::string_view language);
   static inline Event<> LanguageChanged;
+  // A comma, unless the current language names another.
+  static std::string_view ThousandsSeparator();
 
   // The setting under which the engine looks for the language when it starts.
   static constexpr std::string_view kSettingsKey = "Language";

@@ -32,7 +32,7 @@ void StatView::OnCreate() {
   Object().Add<Tooltip>(TooltipTerm(_stat));
 
   auto& icon = Add<Image>("Icon", LootFactory::GetIcon(_stat), wide ? Sized(size.y - 6, kFill) : Fill());
-  TextStyle style = kit::Outlined(22);
+  TextStyle style = kit::Outlined(24);
   style.wrap = false;
   Text& number = kit::Label(*this, "", style, wide ? Fill() : Sized(kFill, 32));
 

@@ -23,8 +23,8 @@ namespace bw {
 namespace {
 
 constexpr int kYearsWithoutOwner = 16;
-constexpr Vec2 kCalloutSize{56, 56};
-constexpr Vec2 kCalloutOffset{0.33F, 0.35F};
+constexpr Vec2 kCalloutSize{50, 50};
+constexpr Vec2 kCalloutOffset{0.35F, 0.38F};
 
 }  // namespace
 

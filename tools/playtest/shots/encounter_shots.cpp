@@ -3,6 +3,7 @@
 #include "characters/player.h"
 #include "core/game_manager.h"
 #include "encounters/combat/combat_event.h"
+#include "encounters/event_view.h"
 #include "encounters/town/flip_card.h"
 #include "encounters/town/mating_game.h"
 #include "encounters/town/town_event.h"
@@ -11,6 +12,8 @@
 #include "playtest/encounter_staging.h"
 #include "playtest/shots/studio.h"
 #include "ui_kit/message_box.h"
+#include "world/world_area.h"
+#include "world/world_base.h"
 
 namespace bw {
 namespace {
@@ -74,6 +77,37 @@ const ShotSeries kBoss("boss", [](Studio& studio) {
     }
     WaitFor(studio, fight.SequenceComplete);
     boss.Life().SetLifespan(0);
+    studio.Settle();
+  }
+});
+
+// Both backdrops of every area: a visit to one of its towns, and a fight with its monster.
+const ShotSeries kBackdrops("backdrop", [](Studio& studio) {
+  StartQuietly(studio);
+  using enum CharacterType;
+  const std::pair<AreaKind, CharacterType> natives[] = {{AreaKind::Meadow, Spirit},
+                                                        {AreaKind::Desert, Raider},
+                                                        {AreaKind::Island, Ghost_Pirate},
+                                                        {AreaKind::Swamp, Shadow},
+                                                        {AreaKind::Volcano, Lava_Golem}};
+  for (const auto& [kind, monster] : natives) {
+    const std::string name(EnumName(kind));
+    WorldArea& area = *GameManager::Instance().GetWorld().FindArea(kind);
+    studio.Teleport(*area.Towns().front());
+    studio.Wait(20);
+    EventView& view = GameManager::Instance().GetEventView();
+    view.StartEvent(EventType::Town, area.Towns().front());
+    ShootAfter(studio, 2.5F, name + "_town");
+    studio.Click("ExitSign");
+    studio.Wait(3);
+
+    studio.Teleport(*area.GetNodeAt(area.EmptyCoords().front()));
+    ThePlayer().SetDamage(100);
+    CombatEvent& fight = StageFight(studio, CharacterFactory::CreateFodder(monster, 5));
+    ShootAfter(studio, 0.3F, name + "_fight");
+    fight.SetForcePlayerWin(true);
+    studio.Click("Attack");
+    WaitFor(studio, fight.SequenceComplete);
     studio.Settle();
   }
 });
