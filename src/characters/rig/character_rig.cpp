@@ -29,7 +29,7 @@ constexpr std::array kHairParts{Hair, Hair_Back, Facial_Hair};
 // to read; white and black stay as they are.
 Color Complexion(Color skin) {
   const auto lift = [](float channel, float exponent) { return std::pow(std::max(channel, 0.F), exponent); };
-  return {lift(skin.r, 0.15F), lift(skin.g, 0.26F), lift(skin.b, 0.3F), skin.a};
+  return {lift(skin.r, 0.17F), lift(skin.g, 0.25F), lift(skin.b, 0.24F), skin.a};
 }
 
 }  // namespace

@@ -112,13 +112,13 @@ void ShopEvent::BuildHeroPanel() {
 }
 
 void ShopEvent::BuildItemPanel() {
-  Image& panel = kit::Panel(BottomRow(), Sized(860, kPanelHeight), Padded({22, 19, 22, 15}));
+  Image& panel = kit::Panel(BottomRow(), Sized(860, kPanelHeight), Padded({22, 16, 22, 17}));
   _hintText = &kit::Label(panel, "", kit::Heading(22), Fill());
   _selectedItem = &kit::Row(panel, Fill(), 14);
   _selectedItemIcon = &_selectedItem->Add<Image>("Selected Item Icon", nullptr, Sized(72, 72));
   Widget& words = kit::Column(*_selectedItem, Fill(), 0);
-  _selectedItemName = &kit::Label(words, "", kit::Heading(23, TextAlign::Left), Sized(kFill, 30));
-  _selectedItemDescription = &kit::Label(words, "", kit::Body(19, TextAlign::Left), Fill());
+  _selectedItemName = &kit::Label(words, "", kit::Heading(23, TextAlign::Left), Sized(kFill, 28));
+  _selectedItemDescription = &kit::Label(words, "", kit::Body(18, TextAlign::Left), Fill());
 }
 
 bool ShopEvent::IsSelling() const { return _hostShop->Type() == NodeType::TraderShop; }

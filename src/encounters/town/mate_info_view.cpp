@@ -40,7 +40,7 @@ void MateInfoView::OnCreate() {
 
   Widget& facts = kit::Column(body, Fill(), 6);
   facts.Add<LifeBar>("Life", Sized(kFill, 42));
-  Widget& gifts = kit::Row(facts, Sized(kFill, 54), 4, Anchor::Left);
+  Widget& gifts = kit::Row(facts, Sized(kFill, 54), 6, Anchor::Left);
   for (const char* slot : {"Trait1", "Trait2"}) gifts.Add<LootView>(slot, Sized(54, 54), slot);
   _matingBonus = &gifts.Add<Readout>("MatingBonus", Sized(kFill, 30), kit::Body(20, TextAlign::Left));
 }

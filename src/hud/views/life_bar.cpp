@@ -12,9 +12,10 @@ void LifeBar::SetTargetValue(const LifespanTracker* life) {
 }
 
 void LifeBar::OnCreate() {
-  _lifeSliderView = &Add<LifeSliderView>("Life Slider", Overlay({34, 8, 0, 8}));
+  const float glass = GetFrame().size.y;
+  _lifeSliderView = &Add<LifeSliderView>("Life Slider", Overlay({0.6F * glass, 8, 0, 8}));
   Text& years = kit::Label(*_lifeSliderView, "", kit::Outlined(22), Overlay({0, -4, 0, -4}));
-  _lifeView = &Add<LifeView>("Life", At(Anchor::Left, {56, 56}, {-4, 0}), years);
+  _lifeView = &Add<LifeView>("Life", At(Anchor::Left, Vec2(glass), {-4, 0}), years);
 }
 
 }  // namespace bw

@@ -147,8 +147,7 @@ const ShotSeries kHero("hero", [](Studio& studio) {
   Player& player = ThePlayer();
   WorldArea& area = *player.HostWorldArea();
   studio.Teleport(*area.GetNodeAt(area.EmptyCoords().at(area.EmptyCoords().size() / 2)));
-  // Long enough for the first quests' toasts to pass.
-  studio.Wait(20);
+  studio.WaitForToasts();
   studio.Shoot("cursor");
 
   player.Life().SetBirthYear(player.Life().BirthYear() - 20);

@@ -32,7 +32,7 @@ void ShootAfter(Studio& studio, float seconds, std::string_view name) {
 // Lets the toasts of a new game go by.
 void StartQuietly(Studio& studio) {
   studio.StartGame();
-  studio.Wait(10);
+  studio.WaitForToasts();
 }
 
 void Equip(Character& character, std::initializer_list<EquipmentType> types) {
@@ -94,14 +94,16 @@ const ShotSeries kBackdrops("backdrop", [](Studio& studio) {
     const std::string name(EnumName(kind));
     WorldArea& area = *GameManager::Instance().GetWorld().FindArea(kind);
     studio.Teleport(*area.Towns().front());
-    studio.Wait(20);
+    studio.WaitForToasts();
     EventView& view = GameManager::Instance().GetEventView();
     view.StartEvent(EventType::Town, area.Towns().front());
     ShootAfter(studio, 2.5F, name + "_town");
     studio.Click("ExitSign");
+    studio.Hover({0, 0});
     studio.Wait(3);
 
     studio.Teleport(*area.GetNodeAt(area.EmptyCoords().front()));
+    studio.WaitForToasts();
     ThePlayer().SetDamage(100);
     CombatEvent& fight = StageFight(studio, CharacterFactory::CreateFodder(monster, 5));
     ShootAfter(studio, 0.3F, name + "_fight");

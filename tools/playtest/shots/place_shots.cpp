@@ -6,8 +6,6 @@
 #include "places/clearable/forest.h"
 #include "places/landmarks/volcano.h"
 #include "playtest/shots/studio.h"
-#include "ui_kit/sliding_panel.h"
-#include "ui_kit/toaster.h"
 #include "world/world_base.h"
 
 namespace bw {
@@ -17,16 +15,9 @@ Node& FindPlace(AreaKind area, NodeType type) {
   return *GameManager::Instance().GetWorld().FindArea(area)->FindNodes(type).front();
 }
 
-// They would cover the scene's title.
-void WaitForToasts(Studio& studio) {
-  do {
-    studio.Wait(1);
-  } while (GameManager::Instance().GetToaster().GetSlidingPanel().Object().ActiveSelf());
-}
-
 void Enter(Studio& studio, Node& shop) {
   studio.Teleport(shop);
-  WaitForToasts(studio);
+  studio.WaitForToasts();
   studio.Press(Key::Enter);
   studio.Wait(2);
 }
@@ -70,7 +61,7 @@ const ShotSeries kShop("shop", [](Studio& studio) {
 
 const ShotSeries kForest("forest", [](Studio& studio) {
   studio.StartGame();
-  WaitForToasts(studio);
+  studio.WaitForToasts();
   auto* forest = GameManager::Instance().GetWorld().FindNode<Forest>();
   GameManager::Instance().GetEventView().StartEvent(EventType::Forest, forest);
   studio.Wait(1.3F);

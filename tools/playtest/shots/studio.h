@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/game_manager.h"
 #include "playtest/driver.h"
+#include "ui_kit/sliding_panel.h"
+#include "ui_kit/toaster.h"
 
 namespace bw {
 
@@ -12,6 +15,13 @@ class Studio : public Driver {
 
   // Writes "<series>_<name>.png".
   void Shoot(std::string_view name) { Capture(_folder / (_series + "_" + std::string(name) + ".png")); }
+
+  // They would cover the top of the picture.
+  void WaitForToasts() {
+    do {
+      Wait(1);
+    } while (GameManager::Instance().GetToaster().GetSlidingPanel().Object().ActiveSelf());
+  }
 
  private:
   std::filesystem::path _folder;
