@@ -41,7 +41,7 @@ const ShotSeries kLoot("loot", [](Studio& studio) {
   studio.Wait(8);
   const LootPtr finds[] = {
       LootFactory::Create(StatBonusType::Money, 1500), LootFactory::Create(StatBonusType::Lifespan, -3),
-      LootFactory::Create(EquipmentType::Key), LootFactory::Create(LootPackType::Gravestone)};
+      LootFactory::Create(EquipmentType::Key), LootFactory::Create(EquipmentType::Swimmer)};
   const auto places = ThePlayer().HostWorldArea()->GetNeighbors(*ThePlayer().HostNode());
   for (std::size_t i = 0; i < places.size(); ++i) {
     places[i]->AddLoot(finds[i]);
