@@ -57,8 +57,13 @@ float MuseumsBeside(const Node& town) {
 
 float Appraisal::WorthOfVisit(Node& node) const {
   float worth = WorthOfAction(node);
-  for (const LootHost* host : node.LootHosts()) worth += WorthOf(host->GetLoot());
-  if (const auto* shop = node.Enterable() ? dynamic_cast<Shop*>(&node) : nullptr) {
+  // What an item is good for depends on the area, so only those of this one can be judged.
+  const bool abroad = node.HostWorldArea() != ThePlayer().HostWorldArea();
+  for (const LootHost* host : node.LootHosts()) {
+    const auto* item = dynamic_cast<Equipment*>(host->GetLoot().get());
+    if (!abroad || !item || item->Type() == EquipmentType::Idol) worth += WorthOf(host->GetLoot());
+  }
+  if (const auto* shop = node.Enterable() && !abroad ? dynamic_cast<Shop*>(&node) : nullptr) {
     if (const auto offer = BestOffer(*shop)) worth += WorthOf(shop->Offers()[*offer].item);
   }
   if (BuildAt(node)) {

@@ -130,8 +130,8 @@ void Bot::TakeTurn() {
   }
 
   const bool arrived = plan.courting && plan.target == &Here();
-  if (arrived && Here().Enterable()) return _driver.Click("Enter");
-  if (const auto build = arrived ? kMatchmaker : _planner.Appraise().BuildAt(Here())) {
+  if (arrived && !plan.build) return _driver.Click("Enter");
+  if (const auto build = arrived ? plan.build : _planner.Appraise().BuildAt(Here())) {
     Build(*build);
     if (!turnGoesOn()) return;
     plan = _planner.Decide();

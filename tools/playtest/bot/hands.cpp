@@ -27,7 +27,9 @@ bool AreaHasWorkAt(NodeType type) {
 // What it opens up where the hero is now.
 float WorthAsTool(const Equipment& item) {
   const AreaKind area = ThePlayer().HostWorldArea()->Kind();
-  if (item.GetQuest()) return std::max(static_cast<float>(item.GetQuest()->FameReward()), kWorthOfATool);
+  // The oracle is far away.
+  if (item.Type() == EquipmentType::Letter) return kWorthOfATool * (area == AreaKind::Volcano ? 4 : 0.9F);
+  if (item.Type() == EquipmentType::Idol) return 1.5F * kWorthOfATool;
   if (item.Template().walkOnWater) {
     const Node& here = *ThePlayer().HostNode();
     const auto isWater = [](const Node* node) { return dynamic_cast<const Water*>(node) != nullptr; };
@@ -49,7 +51,7 @@ float WorthOfPair(const Equipment* first, const Equipment* second) {
   const auto asTool = [](const Equipment* item) { return item ? WorthAsTool(*item) : 0; };
   const auto inCombat = [](const Equipment* item) { return item ? WorthInCombat(*item) : 0; };
   const bool spare =
-      first && second && !first->GetQuest() &&
+      first && second && first->Type() != EquipmentType::Idol &&
       (first->Type() == second->Type() || (first->Template().walkOnWater && second->Template().walkOnWater));
   return asTool(first) + (spare ? 0 : asTool(second)) + std::max(inCombat(first), inCombat(second)) +
          kSecondWeaponShare * std::min(inCombat(first), inCombat(second));

@@ -2,7 +2,7 @@
 
 #include "characters/player.h"
 #include "core/game_manager.h"
-#include "places/improvements/town_improvement.h"
+#include "places/towns/doom_tower.h"
 #include "places/towns/town.h"
 #include "world/world_base.h"
 
@@ -14,6 +14,7 @@ constexpr float kSafetyMargin = 15;
 constexpr float kMarginPerYear = 1.25F;
 // With this many spare years left the hero keeps the gold that a wedding may take.
 constexpr float kThriftyYears = 15;
+constexpr int kGoldForMatchmaking = 850;
 constexpr float kWorthOfANewCell = 130;
 constexpr float kWorthOfANewArea = 900;
 constexpr float kWorthOfAJourney = 20000;
@@ -21,10 +22,17 @@ constexpr float kWorthOfTheSeat = 600;
 constexpr float kWorthOfAStep = 100;
 // How much better another errand has to be for the hero to change course.
 constexpr float kResolve = 1.3F;
+constexpr float kYearsOfPersistence = 5;
 constexpr int kYearsBetweenVisits = 5;
 
 WorldBase& TheWorld() { return GameManager::Instance().GetWorld(); }
 int AreaIndexOf(const Node& node) { return TheWorld().GetWorldAreaIndex(node.HostWorldArea()); }
+
+bool NeighborsTheVolcano(const WorldArea& area) {
+  return std::ranges::any_of(DirectionHelper::SideDirections, [&](Direction side) {
+    return area.Neighbor(side) && area.Neighbor(side)->Kind() == AreaKind::Volcano;
+  });
+}
 
 // Those that the hero can still spend before a wedding that is `way` years off.
 float SpareYears(float way) {
@@ -42,13 +50,16 @@ Planner::Plan Planner::Decide() {
   const std::vector<WeddingPlan> weddings = WeddingsInReach(routes);
   const Routes::Route* home = weddings.empty() ? nullptr : routes.To(*weddings.front().place);
 
-  _means.wayHome = home ? home->cost : kSafetyMargin / 2;
+  _means.wayHome = home ? home->cost + weddings.front().delay : kSafetyMargin / 2;
   _means.spareYears = SpareYears(_means.wayHome);
-  if (_means.spareYears < kThriftyYears) _means.pilgrim = false;
-  const int keptGold = std::max(Blueprint::Of(kMatchmaker).price, home ? weddings.front().gold : 0);
+  if (_means.spareYears < (home ? 0 : kThriftyYears)) {
+    _means.pilgrim = false;
+    _journey.clear();
+  }
+  const int keptGold = kGoldForMatchmaking + (home ? weddings.front().gold : 0);
   const bool thrifty = _means.spareYears < kThriftyYears || !_builder.Seat();
   _means.spareGold = ThePlayer().Money() - (thrifty ? keptGold : 0);
-  _means.shortOfGold = _means.spareGold < (home ? _builder.GoldStillNeeded() : 0);
+  _means.shortOfGold = _means.spareGold < _builder.GoldStillNeeded();
 
   // A traveller marries wherever the journey ends.
   std::vector<Node*> homes;
@@ -58,12 +69,13 @@ Planner::Plan Planner::Decide() {
   const Routes::Route* errand = _courting && home ? nullptr : BestErrand(routes, Routes(homes));
   if (errand) {
     _errand = CellOf(*errand->target);
+    --_patience.try_emplace(_errand, errand->cost + kYearsOfPersistence).first->second;
     return {errand->target, StepOn(*errand)};
   }
   if (!home) return {};
   _courting = true;
   _means.spareYears = std::min(_means.spareYears, -1.F);
-  return {home->target, StepOn(*home), true};
+  return {home->target, StepOn(*home), true, weddings.front().build};
 }
 
 // Most who stand in the way wander off again, unless the hero comes at them.
@@ -88,6 +100,7 @@ void Planner::Observe() {
   }
   const Node& here = *ThePlayer().HostNode();
   _visited[CellOf(here)] = GameManager::Instance().CurrentYear();
+  _patience.erase(CellOf(here));
   _journey.erase(AreaIndexOf(here));
 }
 
@@ -95,19 +108,29 @@ void Planner::ChooseAmbition() {
   constexpr float kWanderlust = 0.55F;
   constexpr float kShareOfGrandTours = 0.3F;
   _courting = false;
+  _patience.clear();
   _journey.clear();
   _means.pilgrim = false;
   const Town* seat = _builder.Seat();
-  if (seat && seat->HostWorldArea() == ThePlayer().HostWorldArea() && !_builder.IsFinished()) return;
-  if (_generation == 1 || !_dice.Chance(seat ? kWanderlust : kWanderlust / 2)) return _builder.Begin();
+  const WorldArea& home = *ThePlayer().HostWorldArea();
+  // The meteors spare the meadow.
+  const bool takeRefuge = GameManager::Instance().GetDoomTower()->IsBroken() &&
+                          home.Kind() != AreaKind::Meadow && _dice.Chance(kWanderlust);
+  if (!takeRefuge) {
+    if (seat && seat->HostWorldArea() == &home && !_builder.IsFinished()) return;
+    if (_generation == 1 || !_dice.Chance(seat ? kWanderlust : kWanderlust / 2)) return _builder.Begin();
+  }
 
   _builder.Abandon();
   const auto& areas = TheWorld().WorldAreas();
-  _journey = {_dice.Index(areas)};
-  if (_dice.Chance(kShareOfGrandTours)) {
-    for (int area = 0; area < std::ssize(areas); ++area) _journey.insert(area);
+  const bool grandTour = !takeRefuge && _dice.Chance(kShareOfGrandTours);
+  const AreaKind goal = takeRefuge                  ? AreaKind::Meadow
+                        : NeighborsTheVolcano(home) ? AreaKind::Volcano
+                                                    : _dice.Pick(areas)->Kind();
+  for (int area = 0; area < std::ssize(areas); ++area) {
+    if (grandTour || areas[area]->Kind() == goal) _journey.insert(area);
   }
-  _means.pilgrim = _journey.size() == 1 && areas[*_journey.begin()]->Kind() == AreaKind::Volcano;
+  _means.pilgrim = !grandTour && goal == AreaKind::Volcano;
 }
 
 // The finest match for which there is time comes first; without time for any, the nearest.
@@ -121,11 +144,12 @@ std::vector<WeddingPlan> Planner::WeddingsInReach(const Routes& routes) const {
   }
   std::ranges::sort(weddings, std::greater(), [&](const WeddingPlan& wedding) {
     constexpr float kLeeway = -3;
-    const bool needsBuilding = wedding.place->Type() == NodeType::BuildLocation;
-    const float way = routes.To(*wedding.place)->cost + (needsBuilding ? 2.F : 0.F);
+
+    const float way = routes.To(*wedding.place)->cost + wedding.delay;
     if (SpareYears(way) < kLeeway) return std::pair(false, -way);
     const float seat = wedding.place == _builder.Seat() ? kWorthOfTheSeat : 0;
-    return std::pair(true, static_cast<float>(wedding.fame) + seat - kWorthOfAStep * way);
+    return std::pair(true, static_cast<float>(wedding.fame) + seat - (wedding.build ? kWorthOfTheSeat : 0) -
+                               kWorthOfAStep * way);
   });
   return weddings;
 }
@@ -135,6 +159,8 @@ float Planner::WorthOfTarget(Node& node) const {
   const bool packed = !_means.pilgrim || ThePlayer().HasEquipment(EquipmentType::Idol);
   if (abroad && packed && _journey.contains(AreaIndexOf(node))) return kWorthOfAJourney;
   const Cell cell = CellOf(node);
+  if (const auto patience = _patience.find(cell); patience != _patience.end() && patience->second < 0)
+    return 0;
   if (!_seen.contains(cell))
     return node.HostWorldArea()->IsDiscovered() ? kWorthOfANewCell : kWorthOfANewArea;
 
@@ -156,7 +182,9 @@ const Routes::Route* Planner::BestErrand(const Routes& routes, const Routes& way
     if (!waysHome.All().empty() && (!wayHome || std::max(route.cost, 1.F) > SpareYears(wayHome->cost)))
       continue;
     const float resolve = CellOf(*route.target) == _errand ? kResolve : 1;
-    const float rate = resolve * WorthOfTarget(*route.target) / (route.cost + 1);
+    // Without a wedding in view, what is near has to help.
+    const float rate =
+        resolve * WorthOfTarget(*route.target) / std::pow(route.cost + 1, waysHome.All().empty() ? 2.F : 1.F);
     if (rate <= bestRate) continue;
     best = &route;
     bestRate = rate;

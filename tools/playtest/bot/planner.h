@@ -20,6 +20,8 @@ class Planner {
     Direction step = Direction::None;
     // The target is the place of the wedding.
     bool courting = false;
+    // What has to be built there first.
+    std::optional<NodeType> build = std::nullopt;
   };
 
   explicit Planner(std::uint64_t seed) : _dice(seed), _builder(seed) {}
@@ -45,6 +47,8 @@ class Planner {
   int _generation = -1;
   bool _courting = false;
   Cell _errand;
+  // The years that this hero will still spend on trying to get to each cell.
+  std::map<Cell, float> _patience;
   int _yearsWaited = 0;
   // The areas that this hero still means to see, by their index.
   std::set<int> _journey;

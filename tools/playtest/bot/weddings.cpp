@@ -10,15 +10,40 @@
 namespace bw {
 namespace {
 
-// The new mate may not be willing after all.
-constexpr int kMatchmakersRisk = 600;
-// The most that the new mate asks, in a town without improvements and in one with a few.
+// The most fame that a new mate asks for, in a town with one improvement and in one with a few.
 constexpr int kFameInASlum = 600;
 constexpr int kFameElsewhere = 1800;
+// For a new mate who will surely say yes, and for one who may not.
+constexpr float kShortDelay = 3;
+constexpr float kLongDelay = 9;
 
 int GoldAskedBy(const Hero& mate) {
   const auto asked = std::dynamic_pointer_cast<StatBonus>(mate.GetMateRequirement(&ThePlayer()));
   return asked && asked->Type() == StatBonusType::Money ? asked->Value() : 0;
+}
+
+// A town's first improvement brings a mate, and so does each district. If need be, the only improvement makes
+// way for another.
+std::optional<WeddingPlan> MatchmakingAt(const Town& town) {
+  std::vector<Node*> free;
+  std::vector<Node*> built;
+  for (Node* plot : town.HostWorldArea()->GetNeighbors(town)) {
+    if (plot->IsTownImprovement()) (plot->Type() == NodeType::BuildLocation ? free : built).push_back(plot);
+  }
+  const auto building = [](Node* plot, NodeType type, float delay) {
+    return WeddingPlan{plot, type, 0, Blueprint::Of(type).price, delay};
+  };
+  // Where there is an observatory they ask for fame, and at a temple half of them for a little strength.
+  const bool famous = ThePlayer().Fame() >= kFameInASlum;
+  const NodeType first = famous ? NodeType::Observatory : NodeType::Temple;
+  const float delay = famous ? kShortDelay : kLongDelay;
+  if (!free.empty() && town.Mates().empty()) return building(free.front(), first, delay);
+  if (!free.empty() && ThePlayer().Fame() >= kFameElsewhere && std::ssize(town.Mates()) < Town::kMaxMates)
+    return building(free.front(), NodeType::District, kShortDelay);
+  if (built.size() != 1) return std::nullopt;
+  WeddingPlan wedding = building(built.front(), NodeType::BuildLocation, delay + 1);
+  wedding.gold += Blueprint::Of(first).price;
+  return wedding;
 }
 
 }  // namespace
@@ -37,17 +62,11 @@ std::optional<int> BestWillingMate(const Town& town) {
 std::optional<WeddingPlan> WeddingAt(Town& town) {
   if (const auto stand = BestWillingMate(town)) {
     const Hero& mate = *town.Mates()[*stand];
-    return WeddingPlan{&town, mate.MatingBonusAmount() + town.MatingFameBonus(),
-                       town.HasMonument() ? 0 : GoldAskedBy(mate)};
+    return WeddingPlan{&town, std::nullopt, mate.MatingBonusAmount() + town.MatingFameBonus(),
+                   town.HasMonument() ? 0 : GoldAskedBy(mate)};
   }
-  const int price = Blueprint::Of(kMatchmaker).price;
-  if (ThePlayer().Money() < price || town.Haunted() || std::ssize(town.Mates()) == Town::kMaxMates)
-    return std::nullopt;
-  if (ThePlayer().Fame() < (town.Level() == 0 ? kFameInASlum : kFameElsewhere)) return std::nullopt;
-  for (Node* plot : town.HostWorldArea()->GetNeighbors(town)) {
-    if (plot->Type() == NodeType::BuildLocation) return WeddingPlan{plot, -kMatchmakersRisk, price};
-  }
-  return std::nullopt;
+  const auto wedding = town.Haunted() ? std::nullopt : MatchmakingAt(town);
+  return wedding && wedding->gold <= ThePlayer().Money() ? wedding : std::nullopt;
 }
 
 }  // namespace bw

@@ -10,16 +10,16 @@ namespace bw {
 class Node;
 class Town;
 
-// Brings a new mate to its town, and one who asks for nothing but a little fame.
-inline constexpr NodeType kMatchmaker = NodeType::District;
-
 // A way to continue the line.
 struct WeddingPlan {
-  // The town, or a plot on which a matchmaker has to be built first.
+  // The town, or a plot beside it on which something has to be built first, to bring a new mate.
   Node* place = nullptr;
+  std::optional<NodeType> build;
   int fame = 0;
   // What the hero must still have on arriving.
   int gold = 0;
+  // The years that it is likely to take from there on.
+  float delay = 0;
 };
 
 // The best of a town's mates who would say yes, by their stand.
