@@ -23,6 +23,8 @@ constexpr float kWorthOfAYear = 100;
 constexpr float kWorthOfAFind = 250;
 constexpr float kWorthOfABuilding = 900;
 constexpr float kWorthOfAnOffering = 6000;
+// With this much gold to spare the hero upgrades whatever can be upgraded.
+constexpr int kRiches = 4000;
 // From here on gold is better left to the heir.
 constexpr float kYearsOfSaving = 18;
 // The cauldron's strength needs years in which to pay for itself.
@@ -48,9 +50,15 @@ float RewardFor(EquipmentType type) {
   return static_cast<float>(reward);
 }
 
-float MuseumsBeside(const Node& town) {
-  return static_cast<float>(
-      std::ranges::count(town.HostWorldArea()->GetNeighbors(town), NodeType::Museum, &Node::Type));
+// The hero takes idols to the town of the area that pays best for them.
+bool IsTreasury(const Node* town) {
+  return MuseumsBeside(town) ==
+         MuseumsBeside(std::ranges::max(town->HostWorldArea()->Towns(), {}, MuseumsBeside));
+}
+
+bool IsBesideTheTreasury(const Node& plot) {
+  return std::ranges::any_of(Town::Beside(plot),
+                             [](const Town* town) { return MuseumsBeside(town) > 0 && IsTreasury(town); });
 }
 
 }  // namespace
@@ -66,10 +74,9 @@ float Appraisal::WorthOfVisit(Node& node) const {
   if (const auto* shop = node.Enterable() && !abroad ? dynamic_cast<Shop*>(&node) : nullptr) {
     if (const auto offer = BestOffer(*shop)) worth += WorthOf(shop->Offers()[*offer].item);
   }
-  if (BuildAt(node)) {
-    float museums = 0;
-    for (const Town* town : Town::Beside(node)) museums += MuseumsBeside(*town);
-    worth += _builder.NextBuild(node) ? kWorthOfABuilding : kWorthOfAFind * (1 + museums);
+  if (const auto build = BuildAt(node)) {
+    const bool urgent = _builder.Claims(node) || IsBesideTheTreasury(node);
+    worth += urgent ? kWorthOfABuilding : static_cast<float>(Blueprint::Of(*build).price) / 4;
   }
   if (ShouldInvestAt(node)) worth += 2 * kWorthOfAFind;
   return worth;
@@ -121,13 +128,24 @@ std::optional<int> Appraisal::BestOffer(const Shop& shop) const {
 }
 
 std::optional<NodeType> Appraisal::BuildAt(const Node& node) const {
-  std::optional<NodeType> build = _builder.NextBuild(node);
-  // Gold that the project does not need, or that would die with the hero, goes into museums.
-  const bool idleGold = !_means.shortOfGold || _means.spareYears < kYearsOfSaving;
-  if (!build && idleGold && node.Type() == NodeType::BuildLocation) build = NodeType::Museum;
-  if (!build) return std::nullopt;
-  const Blueprint blueprint = Blueprint::Of(*build);
-  return blueprint.IsLocked() || blueprint.price > _means.spareGold ? std::nullopt : build;
+  if (!node.IsTownImprovement()) return std::nullopt;
+  std::vector<NodeType> builds;
+  if (_builder.Claims(node)) {
+    if (const auto next = _builder.NextBuild(node)) builds = {*next};
+  } else if (node.Type() == NodeType::BuildLocation) {
+    // Gold that would die with the hero is idle too.
+    const bool idleGold = !_means.shortOfGold || _means.spareYears < kYearsOfSaving;
+    if (idleGold || IsBesideTheTreasury(node)) builds = {NodeType::Museum};
+  } else if (_means.spareGold - _builder.GoldStillNeeded() >= kRiches && !IsBesideTheTreasury(node)) {
+    builds = node.GetTownImprovement()->BuildsInto();
+    std::erase(builds, NodeType::BuildLocation);
+  }
+  const auto priceOf = [](NodeType type) { return Blueprint::Of(type).price; };
+  std::erase_if(builds, [&](NodeType type) {
+    return Blueprint::Of(type).IsLocked() || priceOf(type) > _means.spareGold;
+  });
+  if (builds.empty()) return std::nullopt;
+  return std::ranges::max(builds, {}, priceOf);
 }
 
 bool Appraisal::ShouldInvestAt(const Node& node) const {
@@ -155,7 +173,9 @@ float Appraisal::WorthOfAction(Node& node) const {
   if (!node.HasAction()) return 0;
   switch (node.Type()) {
     case NodeType::Town:
-      return _means.pilgrim ? 0 : RewardFor(EquipmentType::Idol) * (1 + MuseumsBeside(node));
+      return _means.pilgrim || !IsTreasury(&node)
+                 ? 0
+                 : RewardFor(EquipmentType::Idol) * static_cast<float>(1 + MuseumsBeside(&node));
     case NodeType::Oracle: return RewardFor(EquipmentType::Letter);
     case NodeType::OfferingPot: return kWorthOfAnOffering;
     case NodeType::Station:

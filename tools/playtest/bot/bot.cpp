@@ -9,6 +9,8 @@
 #include "engine/base/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
+#include "hud/action_bar.h"
+#include "hud/building/build_bar.h"
 #include "hud/sidebar/items_on_node_view.h"
 #include "loot/equipment.h"
 #include "loot/loot_host.h"
@@ -20,6 +22,7 @@
 #include "playtest/bot/invariants.h"
 #include "playtest/bot/tutorial_player.h"
 #include "ui_kit/message_box.h"
+#include "ui_kit/sliding_panel.h"
 #include "world/world_area.h"
 
 namespace bw {
@@ -131,7 +134,8 @@ void Bot::TakeTurn() {
 
   const bool arrived = plan.courting && plan.target == &Here();
   if (arrived && !plan.build) return _driver.Click("Enter");
-  if (const auto build = arrived ? plan.build : _planner.Appraise().BuildAt(Here())) {
+  if (const auto build = arrived ? plan.build : _planner.Appraise().BuildAt(Here());
+      build && Game().GetBuildBar().GetSlidingPanel().Open()) {
     Build(*build);
     if (!turnGoesOn()) return;
     plan = _planner.Decide();
@@ -179,7 +183,8 @@ bool Bot::WantsToEnter(const Planner::Plan& plan) {
   constexpr float kCuriosity = 0.3F;
   // An airship may land anywhere.
   constexpr float kYearsForATrip = 40;
-  if (!Here().Enterable() || dynamic_cast<Town*>(&Here())) return false;
+  // After a ride the button stays away for the rest of the year.
+  if (!Game().GetActionBar().GetSlidingPanel().Open() || dynamic_cast<Town*>(&Here())) return false;
   const Appraisal appraisal = _planner.Appraise();
   if (appraisal.ShouldInvestAt(Here())) return true;
   if (Here().Type() == NodeType::TraderShop) return _dice.Chance(kCuriosity);

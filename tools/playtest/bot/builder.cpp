@@ -32,6 +32,12 @@ std::vector<NodeType> StepsTo(NodeType wanted, NodeType present) {
   return steps;
 }
 
+int PriceOf(const std::vector<NodeType>& builds) {
+  int price = 0;
+  for (const NodeType type : builds) price += Blueprint::Of(type).price;
+  return price;
+}
+
 std::vector<Node*> PlotsOf(const Town& town) {
   std::vector<Node*> plots = town.HostWorldArea()->GetNeighbors(town);
   std::erase_if(plots, [](const Node* node) { return !node->IsTownImprovement(); });
@@ -49,6 +55,11 @@ int PromiseOf(const Town* town) {
 }
 
 }  // namespace
+
+int MuseumsBeside(const Node* town) {
+  return static_cast<int>(
+      std::ranges::count(town->HostWorldArea()->GetNeighbors(*town), NodeType::Museum, &Node::Type));
+}
 
 Town* Builder::Seat() const {
   if (_plots.empty()) return nullptr;
@@ -80,14 +91,11 @@ void Builder::Begin() {
 }
 
 std::optional<NodeType> Builder::NextBuild(const Node& node) const {
-  if (!node.IsTownImprovement() || !Seat() || node.HostWorldArea() != Seat()->HostWorldArea())
-    return std::nullopt;
-  const auto plot = std::ranges::find(_plots, node.WorldAreaCoords(), &Plot::cell);
-  if (plot == _plots.end() || plot->wanted == node.Type()) return std::nullopt;
+  const Plot* plot = PlotAt(node);
+  if (!plot || plot->wanted == node.Type()) return std::nullopt;
   const std::vector<NodeType> steps = StepsTo(plot->wanted, node.Type());
   // Nothing is torn down before there is the gold for something new.
-  if (steps.front() == NodeType::BuildLocation &&
-      ThePlayer().Money() < Blueprint::Of(steps[0]).price + Blueprint::Of(steps[1]).price)
+  if (steps.front() == NodeType::BuildLocation && ThePlayer().Money() < PriceOf({steps[0], steps[1]}))
     return std::nullopt;
   return steps.front();
 }
@@ -96,25 +104,32 @@ int Builder::GoldStillNeeded() const {
   int gold = 0;
   for (const Plot& plot : _plots) {
     const Node& node = *Seat()->HostWorldArea()->GetNodeAt(plot.cell);
-    if (!node.IsTownImprovement()) continue;
-    for (const NodeType step : StepsTo(plot.wanted, node.Type())) gold += Blueprint::Of(step).price;
+    if (node.IsTownImprovement()) gold += PriceOf(StepsTo(plot.wanted, node.Type()));
   }
   return gold;
 }
 
+const Builder::Plot* Builder::PlotAt(const Node& node) const {
+  const auto plot = std::ranges::find(_plots, node.WorldAreaCoords(), &Plot::cell);
+  return plot == _plots.end() || node.HostWorldArea() != Seat()->HostWorldArea() ? nullptr : &*plot;
+}
+
 Builder::Design Builder::ChooseDesign(std::size_t plots) {
   using enum NodeType;
-  // Besides the crafted types: for idols, for weddings, for gold, and for a railway.
-  std::vector<Design> designs{
-      {Museum, Museum, Museum}, {Cathedral, Museum, Museum}, {Bank, Factory, Wonder}, {Station, Station}};
+  // Besides the crafted types: for weddings, for gold, and for a railway.
+  std::vector<Design> designs{{Cathedral, Museum, Museum}, {Bank, Factory, Wonder}, {Station, Station}};
   for (const TownType& type : TownType::All()) designs.push_back(type.craftingSet);
   std::erase_if(designs, [&](const Design& design) {
     return design.empty() || design.size() > plots || !std::ranges::all_of(design, IsUnlockedSoon) ||
            _triedDesigns.contains(design);
   });
-  if (!designs.empty()) return *_triedDesigns.insert(_dice.Pick(designs)).first;
-  _triedDesigns.clear();
-  return {};
+  if (designs.empty()) {
+    _triedDesigns.clear();
+    return {};
+  }
+  // The grander of two, since the plain ones have had their chance in the early generations.
+  return *_triedDesigns.insert(std::ranges::max({_dice.Pick(designs), _dice.Pick(designs)}, {}, PriceOf))
+              .first;
 }
 
 // What a quest of the area asks for, or something new, or else a museum.

@@ -13,6 +13,8 @@ namespace bw {
 class Node;
 class Town;
 
+int MuseumsBeside(const Node* town);
+
 // The family's building project: one town, and what is to stand on each plot beside it. Projects go for the
 // crafted town types and the improvements that the family has not had yet.
 class Builder {
@@ -27,6 +29,7 @@ class Builder {
   void Begin();
   void Abandon() { _plots.clear(); }
 
+  bool Claims(const Node& node) const { return PlotAt(node) != nullptr; }
   // The next thing to build there, whatever it costs.
   std::optional<NodeType> NextBuild(const Node& node) const;
   int GoldStillNeeded() const;
@@ -38,6 +41,7 @@ class Builder {
     NodeType wanted;
   };
 
+  const Plot* PlotAt(const Node& node) const;
   Design ChooseDesign(std::size_t plots);
   NodeType ChooseExtra();
 

@@ -4,7 +4,9 @@
 #include "core/game_manager.h"
 #include "loot/equipment.h"
 #include "places/clearable/node_cleared_handler.h"
+#include "places/towns/town.h"
 #include "places/water/water.h"
+#include "playtest/bot/builder.h"
 #include "quests/quest.h"
 #include "world/world.h"
 #include "world/world_area.h"
@@ -29,7 +31,11 @@ float WorthAsTool(const Equipment& item) {
   const AreaKind area = ThePlayer().HostWorldArea()->Kind();
   // The oracle is far away.
   if (item.Type() == EquipmentType::Letter) return kWorthOfATool * (area == AreaKind::Volcano ? 4 : 0.9F);
-  if (item.Type() == EquipmentType::Idol) return 1.5F * kWorthOfATool;
+  if (item.Type() == EquipmentType::Idol) {
+    const int museums =
+        MuseumsBeside(std::ranges::max(ThePlayer().HostWorldArea()->Towns(), {}, MuseumsBeside));
+    return kWorthOfATool * (1 + static_cast<float>(museums) / 2);
+  }
   if (item.Template().walkOnWater) {
     const Node& here = *ThePlayer().HostNode();
     const auto isWater = [](const Node* node) { return dynamic_cast<const Water*>(node) != nullptr; };

@@ -10,7 +10,7 @@ namespace bw {
 namespace {
 
 // Years kept in hand for bad luck on the way to the wedding: some, and more for each year of the way.
-constexpr float kSafetyMargin = 15;
+constexpr float kSafetyMargin = 16;
 constexpr float kMarginPerYear = 1.25F;
 // With this many spare years left the hero keeps the gold that a wedding may take.
 constexpr float kThriftyYears = 15;
@@ -45,8 +45,7 @@ Planner::Plan Planner::Decide() {
   if (const int now = GameManager::Instance().CurrentGeneration(); std::exchange(_generation, now) != now)
     ChooseAmbition();
   Observe();
-  const Routes routes({ThePlayer().HostNode()},
-                      _means.pilgrim && ThePlayer().HasEquipment(EquipmentType::Idol));
+  const Routes routes({ThePlayer().HostNode()}, !_courting && ThePlayer().HasEquipment(EquipmentType::Idol));
   const std::vector<WeddingPlan> weddings = WeddingsInReach(routes);
   const Routes::Route* home = weddings.empty() ? nullptr : routes.To(*weddings.front().place);
 
@@ -74,6 +73,7 @@ Planner::Plan Planner::Decide() {
   }
   if (!home) return {};
   _courting = true;
+  _errand = CellOf(*home->target);
   _means.spareYears = std::min(_means.spareYears, -1.F);
   return {home->target, StepOn(*home), true, weddings.front().build};
 }
@@ -145,7 +145,8 @@ std::vector<WeddingPlan> Planner::WeddingsInReach(const Routes& routes) const {
   std::ranges::sort(weddings, std::greater(), [&](const WeddingPlan& wedding) {
     constexpr float kLeeway = -3;
 
-    const float way = routes.To(*wedding.place)->cost + wedding.delay;
+    const float way = routes.To(*wedding.place)->cost + wedding.delay -
+                      (_courting && CellOf(*wedding.place) == _errand ? kYearsOfPersistence / 2 : 0);
     if (SpareYears(way) < kLeeway) return std::pair(false, -way);
     const float seat = wedding.place == _builder.Seat() ? kWorthOfTheSeat : 0;
     return std::pair(true, static_cast<float>(wedding.fame) + seat - (wedding.build ? kWorthOfTheSeat : 0) -

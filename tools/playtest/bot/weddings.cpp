@@ -39,7 +39,7 @@ std::optional<WeddingPlan> MatchmakingAt(const Town& town) {
   const float delay = famous ? kShortDelay : kLongDelay;
   if (!free.empty() && town.Mates().empty()) return building(free.front(), first, delay);
   if (!free.empty() && ThePlayer().Fame() >= kFameElsewhere && std::ssize(town.Mates()) < Town::kMaxMates)
-    return building(free.front(), NodeType::District, kShortDelay);
+    return building(free.front(), NodeType::District, town.Level() > 1 ? kLongDelay : kShortDelay);
   if (built.size() != 1) return std::nullopt;
   WeddingPlan wedding = building(built.front(), NodeType::BuildLocation, delay + 1);
   wedding.gold += Blueprint::Of(first).price;
@@ -63,7 +63,7 @@ std::optional<WeddingPlan> WeddingAt(Town& town) {
   if (const auto stand = BestWillingMate(town)) {
     const Hero& mate = *town.Mates()[*stand];
     return WeddingPlan{&town, std::nullopt, mate.MatingBonusAmount() + town.MatingFameBonus(),
-                   town.HasMonument() ? 0 : GoldAskedBy(mate)};
+                       town.HasMonument() ? 0 : GoldAskedBy(mate)};
   }
   const auto wedding = town.Haunted() ? std::nullopt : MatchmakingAt(town);
   return wedding && wedding->gold <= ThePlayer().Money() ? wedding : std::nullopt;
