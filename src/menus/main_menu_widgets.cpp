@@ -63,8 +63,7 @@ void MainMenu::BuildFrame() {
 }
 
 void MainMenu::BuildTitle() {
-  // Low enough for a holiday's toast to pass above it.
-  _titleGroup = &MakeGroup(Add("Title", At(Anchor::Top, {720, 220}, {0, -125})));
+  _titleGroup = &MakeGroup(Add("Title", At(Anchor::Top, {720, 220}, {0, -50})));
   kit::Icon(*_titleGroup, "title/logo", Free({720, 220})).Object().Add<BounceScript>(14);
 
   _startButtonGroup = &MakeGroup(Add("Start", Overlay()));

@@ -12,9 +12,9 @@
 namespace bw {
 namespace {
 
-constexpr Vec2 kFirstStand{-270, -176};
-constexpr float kStandSpacing = 208;
-constexpr Vec2 kSuitorOffset{-120, -20};
+constexpr Vec2 kFirstStand{-290, -176};
+constexpr float kStandSpacing = 226;
+constexpr Vec2 kSuitorOffset{-112, -20};
 constexpr Vec2 kMateSize{130, 190};
 constexpr float kHeartSize = 48;
 constexpr float kLeaveSpeed = 8;
