@@ -59,8 +59,8 @@ class RandomLook {
 
   // Some of a person's parts go by gender, always or by chance.
   std::string DrawPrefix(CharacterRigPart part) const {
-    const std::string type = CharacterSkin::Prefix(_type);
-    const std::string gender = CharacterSkin::Prefix(_gender);
+    std::string type = CharacterSkin::Prefix(_type);
+    std::string gender = CharacterSkin::Prefix(_gender);
     if (!IsPerson()) return type;
     switch (part) {
       case Hair_Back:

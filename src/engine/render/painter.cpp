@@ -140,7 +140,7 @@ Color32 Painter::VertexColor(Color color) const {
   color = color * _tint;
   const float alpha = std::clamp(color.a, 0.F, 1.F);
   const auto byte = [alpha](float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.F, 1.F) * alpha * 255 + 0.5F);
+    return static_cast<std::uint8_t>(std::lrint(std::clamp(value, 0.F, 1.F) * alpha * 255));
   };
   // Premultiplied light that covers nothing adds itself, so both blends share a batch.
   return {byte(color.r), byte(color.g), byte(color.b), byte(_blend == Blend::Additive ? 0 : 1)};
