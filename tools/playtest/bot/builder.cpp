@@ -73,6 +73,7 @@ bool Builder::IsFinished() const {
 void Builder::Begin() {
   Abandon();
   const WorldArea& area = *ThePlayer().HostWorldArea();
+  if (area.Towns().empty()) return;
   const Town& town = *std::ranges::max(area.Towns(), {}, PromiseOf);
   std::vector<Node*> plots = PlotsOf(town);
   Design design = ChooseDesign(plots.size());
