@@ -1,4 +1,5 @@
 #include "characters/character_factory.h"
+#include "characters/controllers/character_controller.h"
 #include "characters/player.h"
 #include "core/game_manager.h"
 #include "engine/ui/canvas.h"
@@ -146,12 +147,19 @@ const ShotSeries kHero("hero", [](Studio& studio) {
   studio.StartGame();
   Player& player = ThePlayer();
   WorldArea& area = *player.HostWorldArea();
-  studio.Teleport(*area.GetNodeAt(area.EmptyCoords().at(area.EmptyCoords().size() / 2)));
+  const std::vector<Coords> open = area.EmptyCoords();
+  studio.Teleport(*area.GetNodeAt(std::ranges::max(
+      open, {}, [&](Coords cell) { return cell.SqrDistance(area.Boss()->WorldAreaCoords()); })));
+  const auto passAQuietYear = [&] {
+    for (Character* character : area.Characters())
+      character->Controller().SetTargetNode(character->HostNode());
+    studio.Press(Key::Space);
+  };
   studio.WaitForToasts();
   studio.Shoot("cursor");
 
   player.Life().SetBirthYear(player.Life().BirthYear() - 20);
-  studio.Press(Key::Space);
+  passAQuietYear();
   studio.WaitUntil("the milestone", [&] { return player.CurrentLifeStage() == LifeStage::Adult; });
   studio.Wait(0.5F);
   studio.Shoot("milestone");
@@ -159,7 +167,7 @@ const ShotSeries kHero("hero", [](Studio& studio) {
 
   Character& storm = CharacterFactory::CreateThunderstorm();
   area.AddCharacter(storm, player.WorldAreaCoords(), /*moveCharacter=*/true);
-  studio.Press(Key::Space);
+  passAQuietYear();
   studio.WaitUntil("the lightning", [&] { return storm.Renderer().State() == "Lightning"; });
   studio.Wait(0.3F);
   studio.Shoot("lightning");
