@@ -135,7 +135,7 @@ std::optional<NodeType> Appraisal::BuildAt(const Node& node) const {
   } else if (node.Type() == NodeType::BuildLocation) {
     // Gold that would die with the hero is idle too.
     const bool idleGold = !_means.shortOfGold || _means.spareYears < kYearsOfSaving;
-    if (idleGold || IsBesideTheTreasury(node)) builds = {NodeType::Museum};
+    if (idleGold || (IsBesideTheTreasury(node) && !_builder.IsSavingUp())) builds = {NodeType::Museum};
   } else if (_means.spareGold - _builder.GoldStillNeeded() >= kRiches && !IsBesideTheTreasury(node)) {
     builds = node.GetTownImprovement()->BuildsInto();
     std::erase(builds, NodeType::BuildLocation);
@@ -163,7 +163,8 @@ float Appraisal::WorthOf(const LootPtr& loot) const {
   const auto amount = static_cast<float>(bonus->Value());
   switch (bonus->Type()) {
     case StatBonusType::Fame: return amount;
-    case StatBonusType::Money: return amount * (_means.shortOfGold ? 0.5F : 0.15F);
+    case StatBonusType::Money:
+      return amount * (!_means.shortOfGold ? 0.15F : _builder.IsSavingUp() ? 3 : 0.5F);
     case StatBonusType::Lifespan: return amount * kWorthOfAYear;
     default: return amount * 3 * std::max(_means.spareYears, 0.F);
   }

@@ -12,6 +12,7 @@ namespace bw {
 namespace {
 
 constexpr int kMostGenerations = 5;
+constexpr int kGoldOfALifetime = 8000;
 
 int Generation() { return GameManager::Instance().CurrentGeneration(); }
 
@@ -108,6 +109,13 @@ int Builder::GoldStillNeeded() const {
     if (node.IsTownImprovement()) gold += PriceOf(StepsTo(plot.wanted, node.Type()));
   }
   return gold;
+}
+
+bool Builder::IsSavingUp() const {
+  return std::ranges::any_of(_plots, [this](const Plot& plot) {
+    return Blueprint::Of(plot.wanted).price > kGoldOfALifetime &&
+           !Seat()->HostWorldArea()->Holds(plot.cell, plot.wanted);
+  });
 }
 
 const Builder::Plot* Builder::PlotAt(const Node& node) const {

@@ -33,6 +33,8 @@ class Builder {
   // The next thing to build there, whatever it costs.
   std::optional<NodeType> NextBuild(const Node& node) const;
   int GoldStillNeeded() const;
+  // Whether something is still to be built that takes more than a lifetime's gold.
+  bool IsSavingUp() const;
 
  private:
   using Design = std::vector<NodeType>;

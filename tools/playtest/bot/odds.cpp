@@ -10,9 +10,9 @@
 namespace bw {
 namespace {
 
-// Roughly what their quests pay.
-constexpr float kWorthOfABoss = 6000;
-constexpr float kWorthOfALeader = 800;
+// What their quests pay, and the peace that follows.
+constexpr float kWorthOfABoss = 12000;
+constexpr float kWorthOfALeader = 1400;
 
 BuffRange Buffs(const Character& fighter, StatBonusType stat, const Node& place) {
   const BuffWearer wearer{fighter.Strength(), fighter.Damage(), place.HostWorldArea()->Kind(),
