@@ -99,10 +99,11 @@ bool Appraisal::ShouldAttack(const Character& enemy) const {
   constexpr float kLastYears = 3;
   const Odds odds(enemy);
   const auto yearsLeft = static_cast<float>(ThePlayer().Life().RemainingLife());
-  if (yearsLeft - odds.worstWound <= _means.wayHome + kLastYears)
+  if (yearsLeft - odds.worstWound <= _means.wayHome / 2 + kLastYears)
     return odds.chance > 0.9F || (yearsLeft <= kLastYears && enemy.HostNode()->Type() == NodeType::Town);
-  // Late in life only the years count, and fleeing costs about two.
-  if (_means.spareYears < 0) return odds.YearsAtStake() < 4 * odds.chance;
+  // Late in life only the years count, and an enemy who is not beaten bars the way again and again.
+  constexpr float kYearsBarred = 6;
+  if (_means.spareYears < 0) return odds.YearsAtStake() < kYearsBarred * odds.chance;
   const int shame = -FleeFameChange(ThePlayer().Fame(), ThePlayer().Abilities().CombatRunFameDiscount);
   return odds.chance * (odds.prize + 2 * kWorthOfAYear) + static_cast<float>(shame) >
          odds.YearsAtStake() * kWorthOfAYear;

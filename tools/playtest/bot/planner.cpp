@@ -19,6 +19,7 @@ constexpr float kWorthOfANewCell = 130;
 constexpr float kWorthOfANewArea = 900;
 constexpr float kWorthOfAJourney = 20000;
 constexpr float kWorthOfTheSeat = 600;
+constexpr float kRiskOfMatchmaking = 600;
 constexpr float kWorthOfAStep = 100;
 // How much better another errand has to be for the hero to change course.
 constexpr float kResolve = 1.3F;
@@ -49,16 +50,7 @@ Planner::Plan Planner::Decide() {
   const std::vector<WeddingPlan> weddings = WeddingsInReach(routes);
   const Routes::Route* home = weddings.empty() ? nullptr : routes.To(*weddings.front().place);
 
-  _means.wayHome = home ? home->cost + weddings.front().delay : kSafetyMargin / 2;
-  _means.spareYears = SpareYears(_means.wayHome);
-  if (_means.spareYears < (home ? 0 : kThriftyYears)) {
-    _means.pilgrim = false;
-    _journey.clear();
-  }
-  const int keptGold = kGoldForMatchmaking + (home ? weddings.front().gold : 0);
-  const bool thrifty = _means.spareYears < kThriftyYears || !_builder.Seat();
-  _means.spareGold = ThePlayer().Money() - (thrifty ? keptGold : 0);
-  _means.shortOfGold = _means.spareGold < _builder.GoldStillNeeded();
+  TakeStock(home ? &weddings.front() : nullptr, home ? home->cost : kSafetyMargin / 2);
 
   // A traveller marries wherever the journey ends.
   std::vector<Node*> homes;
@@ -78,6 +70,19 @@ Planner::Plan Planner::Decide() {
   return {home->target, StepOn(*home), true, weddings.front().build};
 }
 
+void Planner::TakeStock(const WeddingPlan* wedding, float way) {
+  _means.wayHome = way + (wedding ? wedding->delay : 0);
+  _means.spareYears = SpareYears(_means.wayHome);
+  if (_means.spareYears < (wedding ? 0 : kThriftyYears)) {
+    _means.pilgrim = false;
+    _journey.clear();
+  }
+  const int keptGold = kGoldForMatchmaking + (wedding ? wedding->gold : 0);
+  const bool thrifty = _means.spareYears < kThriftyYears || !_builder.Seat();
+  _means.spareGold = ThePlayer().Money() - (thrifty ? keptGold : 0);
+  _means.shortOfGold = _means.spareGold < _builder.GoldStillNeeded();
+}
+
 // Most who stand in the way wander off again, unless the hero comes at them.
 Direction Planner::StepOn(const Routes::Route& route) {
   constexpr int kPatience = 2;
@@ -86,7 +91,9 @@ Direction Planner::StepOn(const Routes::Route& route) {
   const bool barred = std::ranges::any_of(next.Characters(), [this](const Character* other) {
     return !other->IsPlayer() && !Appraise().ShouldAttack(*other);
   });
-  _yearsWaited = barred && _yearsWaited < kPatience ? _yearsWaited + 1 : 0;
+  // Staying on a border path would be crossing back.
+  const bool mayStay = hero.HostNode()->Type() != NodeType::BorderPath;
+  _yearsWaited = barred && mayStay && _yearsWaited < kPatience ? _yearsWaited + 1 : 0;
   return _yearsWaited > 0 ? Direction::None : route.firstStep;
 }
 
@@ -107,30 +114,28 @@ void Planner::Observe() {
 void Planner::ChooseAmbition() {
   constexpr float kWanderlust = 0.55F;
   constexpr float kShareOfGrandTours = 0.3F;
-  _courting = false;
+  _courting = _means.pilgrim = false;
   _patience.clear();
   _journey.clear();
-  _means.pilgrim = false;
-  const Town* seat = _builder.Seat();
   const WorldArea& home = *ThePlayer().HostWorldArea();
   // The meteors spare the meadow.
-  const bool takeRefuge = GameManager::Instance().GetDoomTower()->IsBroken() &&
-                          home.Kind() != AreaKind::Meadow && _dice.Chance(kWanderlust);
-  if (!takeRefuge) {
-    if (seat && seat->HostWorldArea() == &home && !_builder.IsFinished()) return;
-    if (_generation == 1 || !_dice.Chance(seat ? kWanderlust : kWanderlust / 2)) return _builder.Begin();
-  }
+  const bool underFire =
+      GameManager::Instance().GetDoomTower()->IsBroken() && home.Kind() != AreaKind::Meadow;
+  if (underFire && _dice.Chance(kWanderlust)) return SetOut(AreaKind::Meadow);
 
+  const Town* seat = _builder.Seat();
+  if (seat && seat->HostWorldArea() == &home && !_builder.IsFinished()) return;
+  if (_generation == 1 || !_dice.Chance(seat ? kWanderlust : kWanderlust / 2)) return _builder.Begin();
+  if (_dice.Chance(kShareOfGrandTours)) return SetOut(std::nullopt);
+  SetOut(NeighborsTheVolcano(home) ? AreaKind::Volcano : _dice.Pick(TheWorld().WorldAreas())->Kind());
+}
+
+void Planner::SetOut(std::optional<AreaKind> goal) {
   _builder.Abandon();
-  const auto& areas = TheWorld().WorldAreas();
-  const bool grandTour = !takeRefuge && _dice.Chance(kShareOfGrandTours);
-  const AreaKind goal = takeRefuge                  ? AreaKind::Meadow
-                        : NeighborsTheVolcano(home) ? AreaKind::Volcano
-                                                    : _dice.Pick(areas)->Kind();
-  for (int area = 0; area < std::ssize(areas); ++area) {
-    if (grandTour || areas[area]->Kind() == goal) _journey.insert(area);
+  for (const WorldArea* area : TheWorld().WorldAreas()) {
+    if (!goal || area->Kind() == goal) _journey.insert(TheWorld().GetWorldAreaIndex(area));
   }
-  _means.pilgrim = !grandTour && goal == AreaKind::Volcano;
+  _means.pilgrim = goal == AreaKind::Volcano;
 }
 
 // The finest match for which there is time comes first; without time for any, the nearest.
@@ -144,13 +149,12 @@ std::vector<WeddingPlan> Planner::WeddingsInReach(const Routes& routes) const {
   }
   std::ranges::sort(weddings, std::greater(), [&](const WeddingPlan& wedding) {
     constexpr float kLeeway = -3;
-
     const float way = routes.To(*wedding.place)->cost + wedding.delay -
                       (_courting && CellOf(*wedding.place) == _errand ? kYearsOfPersistence / 2 : 0);
     if (SpareYears(way) < kLeeway) return std::pair(false, -way);
     const float seat = wedding.place == _builder.Seat() ? kWorthOfTheSeat : 0;
-    return std::pair(true, static_cast<float>(wedding.fame) + seat - (wedding.build ? kWorthOfTheSeat : 0) -
-                               kWorthOfAStep * way);
+    return std::pair(true, static_cast<float>(wedding.fame) + seat -
+                               (wedding.build ? kRiskOfMatchmaking : 0) - kWorthOfAStep * way);
   });
   return weddings;
 }

@@ -7,6 +7,7 @@
 #include "playtest/bot/builder.h"
 #include "playtest/bot/routes.h"
 #include "playtest/bot/weddings.h"
+#include "world/world_area.h"
 
 namespace bw {
 
@@ -37,6 +38,9 @@ class Planner {
   void Observe();
   Direction StepOn(const Routes::Route& route);
   void ChooseAmbition();
+  // For one area, or for all.
+  void SetOut(std::optional<AreaKind> goal);
+  void TakeStock(const WeddingPlan* wedding, float way);
   std::vector<WeddingPlan> WeddingsInReach(const Routes& routes) const;
   float WorthOfTarget(Node& node) const;
   const Routes::Route* BestErrand(const Routes& routes, const Routes& waysHome) const;
