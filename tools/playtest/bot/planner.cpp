@@ -4,13 +4,16 @@
 #include "core/game_manager.h"
 #include "places/towns/doom_tower.h"
 #include "places/towns/town.h"
+#include "playtest/bot/odds.h"
 #include "world/world_base.h"
 
 namespace bw {
 namespace {
 
-// Years kept in hand for bad luck on the way to the wedding: some, and more for each year of the way.
+// Years kept in hand for bad luck on the way to the wedding: some, more for each year of the way, and more as
+// the monsters grow.
 constexpr float kSafetyMargin = 16;
+constexpr float kMarginPerGeneration = 0.15F;
 constexpr float kMarginPerYear = 1.25F;
 // With this many spare years left the hero keeps the gold that a wedding may take.
 constexpr float kThriftyYears = 15;
@@ -37,7 +40,9 @@ bool NeighborsTheVolcano(const WorldArea& area) {
 
 // Those that the hero can still spend before a wedding that is `way` years off.
 float SpareYears(float way) {
-  return static_cast<float>(ThePlayer().Life().RemainingLife()) - kSafetyMargin - kMarginPerYear * way;
+  const float margin =
+      kSafetyMargin + kMarginPerGeneration * static_cast<float>(GameManager::Instance().CurrentGeneration());
+  return static_cast<float>(ThePlayer().Life().RemainingLife()) - margin - kMarginPerYear * way;
 }
 
 }  // namespace
@@ -57,7 +62,8 @@ Planner::Plan Planner::Decide() {
   for (const WeddingPlan& wedding : weddings) {
     if (homes.empty() || !_builder.Seat()) homes.push_back(wedding.place);
   }
-  const Routes::Route* errand = _courting && home ? nullptr : BestErrand(routes, Routes(homes));
+  const Routes::Route* errand =
+      _courting && home ? nullptr : BestErrand(routes, Routes(homes), home ? weddings.front().delay : 0);
   if (errand) {
     _errand = CellOf(*errand->target);
     --_patience.try_emplace(_errand, errand->cost + kYearsOfPersistence).first->second;
@@ -89,7 +95,8 @@ Direction Planner::StepOn(const Routes::Route& route) {
   const Player& hero = ThePlayer();
   const Node& next = *hero.HostWorldArea()->GetNodeAt(hero.WorldAreaCoords() + route.firstStep);
   const bool barred = std::ranges::any_of(next.Characters(), [this](const Character* other) {
-    return !other->IsPlayer() && !Appraise().ShouldAttack(*other);
+    if (other->IsPlayer()) return false;
+    return !Appraise().ShouldAttack(*other) || (_courting && Odds(*other).YearsAtStake() > 1.5F);
   });
   // Staying on a border path would be crossing back.
   const bool mayStay = hero.HostNode()->Type() != NodeType::BorderPath;
@@ -179,12 +186,14 @@ float Planner::WorthOfTarget(Node& node) const {
 }
 
 // The most worth for the years, among the places from which the hero still gets to a wedding in time.
-const Routes::Route* Planner::BestErrand(const Routes& routes, const Routes& waysHome) const {
+const Routes::Route* Planner::BestErrand(const Routes& routes, const Routes& waysHome, float delay) const {
   const Routes::Route* best = nullptr;
-  float bestRate = 0;
+  // In old age a trifle is not worth the risk.
+  float bestRate = _means.spareYears < kThriftyYears && !waysHome.All().empty() ? kWorthOfAStep / 2 : 0;
   for (const Routes::Route& route : routes.All()) {
     const Routes::Route* wayHome = waysHome.To(*route.target);
-    if (!waysHome.All().empty() && (!wayHome || std::max(route.cost, 1.F) > SpareYears(wayHome->cost)))
+    if (!waysHome.All().empty() &&
+        (!wayHome || std::max(route.cost, 1.F) > SpareYears(wayHome->cost + delay)))
       continue;
     const float resolve = CellOf(*route.target) == _errand ? kResolve : 1;
     // Without a wedding in view, what is near has to help.

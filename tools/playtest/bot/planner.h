@@ -43,7 +43,7 @@ class Planner {
   void TakeStock(const WeddingPlan* wedding, float way);
   std::vector<WeddingPlan> WeddingsInReach(const Routes& routes) const;
   float WorthOfTarget(Node& node) const;
-  const Routes::Route* BestErrand(const Routes& routes, const Routes& waysHome) const;
+  const Routes::Route* BestErrand(const Routes& routes, const Routes& waysHome, float delay) const;
 
   Dice _dice;
   Builder _builder;

@@ -14,12 +14,17 @@ namespace {
 constexpr int kFameInASlum = 600;
 constexpr int kFameElsewhere = 1800;
 // For a new mate who will surely say yes, and for one who may not.
-constexpr float kShortDelay = 3;
+constexpr float kShortDelay = 4;
 constexpr float kLongDelay = 9;
 
-int GoldAskedBy(const Hero& mate) {
+// An owner may stand in the gate.
+constexpr float kDelayAbroad = 2;
+// What old age takes of a hero's strength at a time.
+constexpr int kFrailty = 10;
+
+int AskedBy(const Hero& mate, StatBonusType stat) {
   const auto asked = std::dynamic_pointer_cast<StatBonus>(mate.GetMateRequirement(&ThePlayer()));
-  return asked && asked->Type() == StatBonusType::Money ? asked->Value() : 0;
+  return asked && asked->Type() == stat ? asked->Value() : 0;
 }
 
 // A town's first improvement brings a mate, and so does each district. If need be, the only improvement makes
@@ -62,8 +67,12 @@ std::optional<int> BestWillingMate(const Town& town) {
 std::optional<WeddingPlan> WeddingAt(Town& town) {
   if (const auto stand = BestWillingMate(town)) {
     const Hero& mate = *town.Mates()[*stand];
+    const auto asked = [&](StatBonusType stat) { return town.HasMonument() ? 0 : AskedBy(mate, stat); };
+    const int strength = asked(StatBonusType::Strength);
+    const bool mayRefuse = strength > 0 && strength > ThePlayer().Strength() - kFrailty;
     return WeddingPlan{&town, std::nullopt, mate.MatingBonusAmount() + town.MatingFameBonus(),
-                       town.HasMonument() ? 0 : GoldAskedBy(mate)};
+                       asked(StatBonusType::Money),
+                       (mayRefuse ? kShortDelay : 0) + (&town == ThePlayer().HomeTown() ? 0 : kDelayAbroad)};
   }
   const auto wedding = town.Haunted() ? std::nullopt : MatchmakingAt(town);
   return wedding && wedding->gold <= ThePlayer().Money() ? wedding : std::nullopt;
