@@ -167,7 +167,7 @@ float Appraisal::WorthOf(const LootPtr& loot) const {
     case StatBonusType::Money:
       return amount * (!_means.shortOfGold ? 0.15F : _builder.IsSavingUp() ? 3 : 0.5F);
     case StatBonusType::Lifespan: return amount * kWorthOfAYear;
-    default: return amount * 3 * std::max(_means.spareYears, 0.F);
+    default: return amount * 4 * std::max(_means.spareYears, 0.F);
   }
 }
 

@@ -125,6 +125,7 @@ const Builder::Plot* Builder::PlotAt(const Node& node) const {
 
 Builder::Design Builder::ChooseDesign(std::size_t plots) {
   using enum NodeType;
+  if (_warlike && IsUnlockedSoon(Stronghold)) return Design(plots, Stronghold);
   // Besides the crafted types: for weddings, for gold, and for a railway.
   std::vector<Design> designs{{Cathedral, Museum, Museum}, {Bank, Factory, Wonder}, {Station, Station}};
   for (const TownType& type : TownType::All()) designs.push_back(type.craftingSet);

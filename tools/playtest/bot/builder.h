@@ -19,7 +19,7 @@ int MuseumsBeside(const Node* town);
 // crafted town types and the improvements that the family has not had yet.
 class Builder {
  public:
-  explicit Builder(std::uint64_t seed) : _dice(seed) {}
+  explicit Builder(std::uint64_t seed) : _dice(seed), _warlike(seed % 4 == 0) {}
 
   // Null while there is no project.
   Town* Seat() const;
@@ -48,6 +48,8 @@ class Builder {
   NodeType ChooseExtra();
 
   Dice _dice;
+  // Some families build little but strongholds, and grow strong enough for the great bosses.
+  bool _warlike;
   // Not the objects, which do not outlast a reload.
   int _areaIndex = 0;
   Coords _seat;
