@@ -118,7 +118,12 @@ TEST_F(DoomTest, KillingTheDemonOnTheEveOfAStrikeResealsTheTower) {
   EXPECT_EQ(Tower().GenerationsToDoom(), 15);
   EXPECT_EQ(Plot(0).Type(), NodeType::Farm);
   EXPECT_GT(ThePlayer().Fame(), fame);
-  EXPECT_TRUE(Tower().Mates().front()->HasEquipment(EquipmentType::Chosen));
+  ASSERT_EQ(Tower().Mates().size(), 1U);
+  const Hero& spirit = *Tower().Mates().front();
+  EXPECT_TRUE(spirit.HasEquipment(EquipmentType::Chosen));
+  EXPECT_EQ(spirit.MateDifficulty(), 6);
+  const auto& asked = dynamic_cast<const StatBonus&>(*spirit.MateRequirement());
+  EXPECT_EQ(std::pair(asked.Type(), asked.Value()), std::pair(StatBonusType::Fame, 30000));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "places/clearable/node_cleared_handler.h"
 #include "places/hero_gesture.h"
 #include "quests/quest.h"
+#include "ui_kit/scaler.h"
 #include "world/world.h"
 
 namespace bw {
@@ -68,6 +69,7 @@ Routine Station::Connect() {
   co_await PlayGesture(Gesture::Swing, SoundType::StationWhistle);
   ThePlayer().RemoveLoot(ticket);
   SetConnectedStation(station);
+  GetScaler().Pulse();
 }
 
 void Station::OnTicketProduced(LootHost* host) {
