@@ -1,6 +1,8 @@
+#include "characters/character_factory.h"
 #include "core/game_control.h"
 #include "core/quiet_game_test.h"
 #include "core/saves/save_load_manager.h"
+#include "encounters/event_view.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/settings.h"
@@ -9,19 +11,26 @@
 #include "quests/window/quests_window.h"
 #include "ui_kit/message_box.h"
 #include "ui_kit/sliding_panel.h"
+#include "world/border/border_path.h"
+#include "world/fog/clouds.h"
 
 namespace bw {
 namespace {
 
 class Errand : public Component, public IActionable {
  public:
+  explicit Errand(bool instant = true) : _instant(instant) {}
+
   bool HasAction() override { return true; }
   void DoAction() override {
     ++Runs;
-    ReportActionComplete();
+    if (_instant) ReportActionComplete();
   }
 
   int Runs = 0;
+
+ private:
+  bool _instant;
 };
 
 using TurnTest = QuietGameTest;
@@ -77,6 +86,36 @@ TEST_F(TurnTest, AMessageHoldsBackMovesKeysAndActionsUntilItIsAnswered) {
   EXPECT_EQ(Game().CurrentYear(), 0);
   StayAYear();
   EXPECT_EQ(Game().CurrentYear(), 1);
+}
+
+TEST_F(TurnTest, AFighterThatDiesWhileItWaitsHoldsNothingUp) {
+  auto& errand = Scene::Root().Add<Errand>(/*instant=*/false);
+  Character& troll = CharacterFactory::CreateFodder(CharacterType::Troll, 1);
+  Area().AddCharacter(troll, Beside(Direction::East).WorldAreaCoords(), /*moveCharacter=*/true);
+  Game().AddAction(errand);
+  Game().AddAction(troll);
+  troll.AdjustStat(StatBonusType::Lifespan, -troll.Life().RemainingLife());
+  ASSERT_TRUE(troll.Dead());
+
+  errand.ReportActionComplete();
+  EXPECT_FALSE(Game().GetEventView().Active());
+  EXPECT_TRUE(Game().WaitingForPlayerMove());
+  StayAYear();
+  EXPECT_EQ(Game().CurrentYear(), 1);
+}
+
+// The cell that the hero is carried to lies in the next area, not in the one being left.
+TEST_F(TurnTest, APassageOpensTheFogWhereItLeads) {
+  WorldArea& here = Area();
+  BorderPath& path = *here.FindNode<BorderPath>();
+  Node& destination = *path.Destination();
+  const Coords cell = destination.WorldAreaCoords();
+  ASSERT_FALSE(here.GetClouds().IsOpen(cell));
+  Teleport(path);
+  StayAYear();
+  ASSERT_EQ(ThePlayer().HostNode(), &destination);
+  EXPECT_TRUE(destination.HostWorldArea()->GetClouds().IsOpen(cell));
+  EXPECT_FALSE(here.GetClouds().IsOpen(cell));
 }
 
 TEST_F(TurnTest, WindowsOpenAndCloseByKeyAndStopTheHero) {
