@@ -110,6 +110,11 @@ TEST_F(AppTest, TheSlotHeaderKeepsItsLayoutInEveryVersion) {
   BinaryWriter writer;
   info.Save(writer);
   EXPECT_EQ(writer.Bytes(), front + slots + back);
+  // The tutorial's heroes have no generation to share their fame.
+  for (const int generation : {0, -1}) {
+    info.CurrentGeneration = generation;
+    EXPECT_EQ(info.AverageFame(), 0);
+  }
 
   WriteFileAtomically(SaveLoadManager::SaveSlotPath(1), "\x03\0"s + front + back);
   info = SaveLoadManager::LoadGameSaveInfo(1);
