@@ -31,7 +31,7 @@ void StepGeneration(GameManager& game, int sign) {
   SlidingPanel& bar = game.GetBuildBar().GetSlidingPanel();
   const bool open = bar.Open();
   bar.SetOpen(false, /*animate=*/false);
-  bar.SetOpen(open);
+  bar.SetOpen(open, /*animate=*/false);
 }
 
 void SetFog(GameManager& game, bool lifted) {
