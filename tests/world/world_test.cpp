@@ -233,6 +233,16 @@ TEST_F(WorldTest, EveryKindOfPlaceAnswersWithoutBeingPlaced) {
   }
   EXPECT_EQ(kinds, 52);
 
+  // Water, and what takes strength to clear, keep to themselves; a kind that is never placed blocks nothing.
+  for (const auto& [type, blocks] : {std::pair{NodeType::Rock, true},
+                                     {NodeType::Oasis, true},
+                                     {NodeType::Water, true},
+                                     {NodeType::Forest, false},
+                                     {NodeType::Town, false},
+                                     {NodeType::Road, false}}) {
+    EXPECT_EQ(NodeFactory::BlocksMovement(type), blocks) << EnumName(type);
+  }
+
   EXPECT_EQ(NodeFactory::CreateNode(NodeType::Road).Type(), NodeType::Empty);
   EXPECT_TRUE(TakeProblem("Nodes/Road"));
   EXPECT_TRUE(TakeProblem("empty node"));
