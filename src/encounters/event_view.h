@@ -23,8 +23,11 @@ class EventView : public Widget {
   bool Active() const { return _active; }
   Event<bool> ActiveChanged;
 
-  // The sequences exist from this view's OnCreate on.
-  EventSequence* GetEvent(EventType type) const { return _eventSequences[ToInt(type)]; }
+  // The sequences exist from this view's OnCreate on. A type that is no EventType has none.
+  EventSequence* GetEvent(EventType type) const {
+    return ToInt(type) >= 0 && ToInt(type) < std::ssize(_eventSequences) ? _eventSequences[ToInt(type)]
+                                                                         : nullptr;
+  }
   EventSequence* GetCurrentSequence() const { return _currentSequence; }
   // GetEvent<CombatEvent>(), for a sequence that is known to exist.
   template <typename Sequence>
