@@ -77,9 +77,12 @@ void Volcano::Erupt() {
   GoDormant();
   WorldArea& area = *HostWorldArea();
   area.Open(WorldAreaCoords());
-  for (const Node* neighbor : area.GetNeighbors(*this)) {
-    const Coords cell = neighbor->WorldAreaCoords();
-    if (neighbor->Type() == NodeType::Empty) area.PlaceNode(NodeType::Water, cell, /*initialize=*/true);
+  for (const Direction side : DirectionHelper::SideDirections) {
+    const Coords cell = WorldAreaCoords() + side;
+    if (!area.InRange(cell)) continue;
+    const Node* neighbor = area.GetNodeAt(cell);
+    if (!neighbor || neighbor->Type() == NodeType::Empty)
+      area.PlaceNode(NodeType::Water, cell, /*initialize=*/true);
     area.Open(cell);
   }
   if (GameManager::Instance().PlayerHostWorldArea() == &area) GameManager::Instance().AddAction(*this);
