@@ -64,6 +64,9 @@ TEST_F(LairTest, AReplacedLeaderNoLongerClearsIt) {
   EXPECT_FALSE(First().Enterable());
   First().CheckSpawn(Game().CurrentYear(), true);
   EXPECT_EQ(First().Leader()->GetCharacterType(), CharacterType::Robot);
+  EXPECT_EQ(First().GetName(), "Robot Lair");
+  First().ChangeFodderType(CharacterType::Ghost_Pirate);
+  EXPECT_EQ(First().GetName(), "Ghost Pirate Lair");
 }
 
 }  // namespace

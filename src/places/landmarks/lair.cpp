@@ -33,7 +33,9 @@ void Lair::CheckSpawn(int currentYear, bool bypassAndReset) {
   if (bypassAndReset) Log::Info("Bypassing and resetting lair!");
   const bool wakes = bypassAndReset || (Cleared() && currentYear - _yearCleared > kYearsAsleep);
   if (wakes) Wake();
-  if (Cleared() || (!wakes && currentYear < _nextSpawnYear)) return;
+  // Waking spawns at once where the quest needs a leader to slay, or where the lair is turned over.
+  const bool forced = bypassAndReset || (wakes && GetQuest());
+  if (Cleared() || (!forced && currentYear < _nextSpawnYear)) return;
 
   _nextSpawnYear = currentYear + _spawnDelay;
   Spawn(_baseStrength + (HostWorldArea()->Difficulty() + 1) * (currentYear / kYearsPerStrengthStep));
