@@ -184,6 +184,36 @@ TEST_F(TownVisitTest, TheChildKeepsTheItemsAndGetsWhatWasTurned) {
   EXPECT_EQ(GameManager::Instance().CurrentGeneration(), 2);
 }
 
+TEST_F(TownVisitTest, TheRetiredParentKeepsTheHerosLooksAndPassesThemOn) {
+  Player& hero = ThePlayer();
+  Hero& mate = Mate(0);
+  const Color hair = Color::Hex(0x8a3b12);
+  for (Hero* parent : {static_cast<Hero*>(&hero), &mate}) {
+    parent->SetGender(Gender::Female);
+    parent->SetHairColor(hair);
+  }
+  hero.SetVariantIndex(CharacterRigPart::Head, 2);
+  mate.SetVariantIndex(CharacterRigPart::Head, 2);
+  hero.SetVariantIndex(CharacterRigPart::Hair, 3);
+  const Ref<Hero> chosen = &mate;
+  Hero* retired = nullptr;
+  Visit().NewGenerationStarted.Subscribe(this, [&] {
+    for (Hero* figure : Visit().Object().GetAllInChildren<Hero>()) {
+      if (figure != &hero && figure != chosen) retired = figure;
+    }
+    ASSERT_NE(retired, nullptr);
+    EXPECT_EQ(retired->GetGender(), Gender::Female);
+    EXPECT_EQ(retired->HairColor().To32(), hair.To32());
+    EXPECT_EQ(retired->GetVariantIndex(CharacterRigPart::Head), 2);
+    EXPECT_EQ(retired->GetVariantIndex(CharacterRigPart::Hair), 3);
+  });
+  MarryFirstMate();
+  EXPECT_EQ(hero.GetVariantIndex(CharacterRigPart::Head), 2) << "the child has its parents' face";
+  EXPECT_EQ(hero.HairColor().To32(), hair.To32()) << "both parents have this hair";
+  RaiseChild();
+  EXPECT_NE(retired, nullptr);
+}
+
 TEST_F(TownVisitTest, AnAdoptedBabyIsGivenUpAndOldParentsLeaveGraves) {
   ThePlayer().SetItem1(LootFactory::Create(EquipmentType::Baby));
   ThePlayer().SetItem2(LootFactory::Create(EquipmentType::Baby));
@@ -259,10 +289,11 @@ TEST_F(TownVisitTest, TheRatingPromptAndTheCraftingTipComeOnce) {
 using HandOverTest = AppTest;
 
 TEST_F(HandOverTest, GenerationsHaveTheirOrdinalsAndLegacies) {
-  for (const std::string word :
-       {"1st", "2nd", "3rd", "4th", "10th", "11th", "13th", "21st", "112th", "123rd"}) {
+  for (const std::string word : {"1st", "2nd", "3rd", "4th", "10th", "11th", "12th", "13th", "21st", "22nd",
+                                 "23rd", "111th", "112th", "113th", "121st", "123rd"}) {
     EXPECT_EQ(GenerationWord(std::stoi(word)), word);
   }
+  EXPECT_EQ(GenerationWord(0), "1st");
   const std::pair<int, int> legacies[] = {{0, 0}, {4, 0}, {5, 500}, {6, 0}, {50, 5000}, {55, 5000}};
   for (const auto& [generation, fame] : legacies) EXPECT_EQ(LegacyBonus(generation), fame) << generation;
 }

@@ -108,6 +108,8 @@ TEST_F(BuildingTest, PlayGoesOnHoweverTheBookIsClosed) {
     Settle();
     Wait(0.5F);
     EXPECT_FALSE(Book().Visible());
+    EXPECT_FALSE(Book().GetSlidingPanel().Open());
+    EXPECT_TRUE(Game().WaitingForPlayerMove());
   }
 }
 
