@@ -58,6 +58,16 @@ TEST_F(DeckTest, HoldsWhatTheParentsAndTheTownGive) {
   }
 }
 
+// A small town has one gift for its two cards, so turning both gives it twice.
+TEST_F(DeckTest, ASmallTownPutsOneGiftOnBothItsCards) {
+  constexpr int kFirstTownCard = 9;
+  for (const int level : {0, 1, 2}) {
+    Dice dice(3);
+    const auto deck = BuildDeck({.townLevel = level, .townTraits = {EquipmentType::Hunter}}, dice);
+    EXPECT_EQ(deck[kFirstTownCard] == deck[kFirstTownCard + 1], level < 2) << level;
+  }
+}
+
 TEST_F(DeckTest, RandomCardsKeepToTheirConditions) {
   using enum EquipmentType;
   const auto dealsWith = [](const DeckRecipe& recipe, const std::string& card) {
