@@ -298,5 +298,13 @@ TEST_F(HandOverTest, GenerationsHaveTheirOrdinalsAndLegacies) {
   for (const auto& [generation, fame] : legacies) EXPECT_EQ(LegacyBonus(generation), fame) << generation;
 }
 
+TEST(Wedding, TheTuneGrowsWithTheHerosFame) {
+  const std::pair<int, std::string_view> cases[] = {{999, "humble"}, {1000, "modest"}, {2999, "modest"},
+                                                    {3000, "merry"}, {4999, "merry"},  {5000, "grand"},
+                                                    {9999, "grand"}, {10000, "royal"}};
+  for (const auto& [fame, tune] : cases)
+    EXPECT_TRUE(std::string_view(WeddingStinger(fame)).ends_with(tune)) << fame;
+}
+
 }  // namespace
 }  // namespace bw
