@@ -1,4 +1,5 @@
 #include "characters/lifespan_tracker.h"
+#include "characters/name_factory.h"
 #include "characters/player.h"
 #include "core/game_manager.h"
 #include "core/saves/save_load_manager.h"
@@ -208,6 +209,12 @@ TEST_F(TownVisitTest, TheRetiredParentKeepsTheHerosLooksAndPassesThemOn) {
     EXPECT_EQ(retired->GetVariantIndex(CharacterRigPart::Hair), 3);
   });
   MarryFirstMate();
+  const std::string suggested = MessageBox::Current().suggestedName.value_or("");
+  EXPECT_EQ(hero.Name(), suggested);
+  bool suits = false;
+  for (int draw = 0; draw < 10000 && !suits; ++draw)
+    suits = NameFactory::GenerateFirstName(hero.GetGender()) == suggested;
+  EXPECT_TRUE(suits) << suggested << " is no name for a " << EnumName(hero.GetGender()) << " child";
   EXPECT_EQ(hero.GetVariantIndex(CharacterRigPart::Head), 2) << "the child has its parents' face";
   EXPECT_EQ(hero.HairColor().To32(), hair.To32()) << "both parents have this hair";
   RaiseChild();
