@@ -62,6 +62,20 @@ TEST_F(LootInPlayTest, FameCountsOnlyWhenItsCalloutHasLandedOnThePanel) {
   EXPECT_FALSE(flight.IsRunning());
 }
 
+TEST_F(LootInPlayTest, ArmorHasNoSlotButReachesTheHeroAndNoCalloutOutlivesItsFlight) {
+  CalloutHost& host = Game().HudCalloutHost();
+  const int armor = ThePlayer().Armor();
+  Give(LootFactory::Create(StatBonusType::Armor, 2));
+  EXPECT_EQ(ThePlayer().Armor(), armor + 2);
+  EXPECT_FALSE(host.Object().GetInChildren<Callout>());
+
+  const RoutineHandle cut = host.GiveToPlayer(LootFactory::Create(StatBonusType::Money, 100));
+  Frames(3);
+  ASSERT_TRUE(host.Object().GetInChildren<Callout>());
+  cut.Stop();
+  EXPECT_FALSE(host.Object().GetInChildren<Callout>());
+}
+
 TEST_F(LootInPlayTest, AHiddenHudGivesAtOnce) {
   Game().HudCanvas().SetVisible(false);
   Game().HudCalloutHost().GiveToPlayer(LootFactory::Create(LootPackType::Book2));

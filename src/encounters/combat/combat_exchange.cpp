@@ -10,12 +10,12 @@
 #include "encounters/combat/spoils.h"
 #include "encounters/name_plate.h"
 #include "encounters/readout.h"
-#include "encounters/scoped_callout.h"
 #include "engine/base/dice.h"
 #include "engine/base/time.h"
 #include "engine/text/localization.h"
 #include "hud/views/life_bar.h"
 #include "hud/views/life_view.h"
+#include "loot/callouts/scoped_callout.h"
 #include "loot/loot_factory.h"
 
 namespace bw {

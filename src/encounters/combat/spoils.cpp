@@ -3,8 +3,8 @@
 #include "characters/character.h"
 #include "core/audio/sound_effects_controller.h"
 #include "encounters/combat/combat_rules.h"
-#include "encounters/scoped_callout.h"
 #include "engine/base/dice.h"
+#include "loot/callouts/scoped_callout.h"
 #include "loot/loot_factory.h"
 #include "ui_kit/scaler.h"
 

@@ -1,11 +1,11 @@
 #include "encounters/town/flip_card.h"
 
 #include "core/audio/sound_effects_controller.h"
-#include "encounters/scoped_callout.h"
 #include "encounters/town/deck.h"
 #include "engine/base/dice.h"
 #include "engine/text/format.h"
 #include "hud/views/loot_view.h"
+#include "loot/callouts/scoped_callout.h"
 #include "loot/stat_bonus.h"
 #include "ui_kit/fader.h"
 #include "ui_kit/scaler.h"

@@ -8,6 +8,7 @@
 #include "hud/fame_panel.h"
 #include "hud/sidebar/sidebar.h"
 #include "loot/callouts/loot_callout_target.h"
+#include "loot/callouts/scoped_callout.h"
 #include "loot/loot_factory.h"
 #include "places/improvements/producing_place.h"
 #include "ui_kit/scaler.h"
@@ -106,27 +107,27 @@ RoutineHandle CalloutHost::GiveToPlayer(LootPtr loot, const SceneObject* source)
 }
 
 Routine CalloutHost::Deliver(LootPtr loot, Ref<const SceneObject> source) {
-  Callout& callout = Add(loot);
-  callout.SetOffset(kAboveSource);
-  PlayPickUpSound(*loot);
-  co_await callout.GrowUp(*source);
-  co_await callout.GetScaler().Pulse();
-
-  if (IsBonus(*loot, StatBonusType::None)) {
-    if (source) co_await callout.ShrinkDown(*source);
-    callout.Object().Destroy();
-    co_return;
-  }
-
-  if (const Ref<LootCalloutTarget> slot = OpenPanelFor(loot)) {
-    co_await callout.MoveTo(slot->Object(), kAboveSlot);
-    if (slot) co_await callout.ShrinkDown(slot->Object());
-  } else {
-    co_await callout.ShrinkDown(ThePlayer().Object());
-  }
-  callout.Object().Destroy();
+  co_await Fly(loot, source);
+  if (IsBonus(*loot, StatBonusType::None)) co_return;
   co_await HandOver(loot);
   co_await ClosePanelsOverEncounter();
+}
+
+Routine CalloutHost::Fly(LootPtr loot, Ref<const SceneObject> source) {
+  const ScopedCallout callout(*this, loot);
+  callout->SetOffset(kAboveSource);
+  PlayPickUpSound(*loot);
+  co_await callout->GrowUp(*source);
+  co_await callout->GetScaler().Pulse();
+
+  if (IsBonus(*loot, StatBonusType::None)) {
+    if (source) co_await callout->ShrinkDown(*source);
+  } else if (const Ref<LootCalloutTarget> slot = OpenPanelFor(loot)) {
+    co_await callout->MoveTo(slot->Object(), kAboveSlot);
+    if (slot) co_await callout->ShrinkDown(slot->Object());
+  } else {
+    co_await callout->ShrinkDown(ThePlayer().Object());
+  }
 }
 
 }  // namespace bw

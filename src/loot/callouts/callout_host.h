@@ -21,6 +21,8 @@ class CalloutHost : public Widget {
 
  private:
   Routine Deliver(LootPtr loot, Ref<const SceneObject> source);
+  // The callout's part: from the source to the loot's slot, or back into the source for a bonus of nothing.
+  Routine Fly(LootPtr loot, Ref<const SceneObject> source);
 };
 
 }  // namespace bw

@@ -5,11 +5,13 @@
 
 namespace bw {
 
-// A callout over the HUD that lasts as long as the routine that holds it, even if that is cut short.
+// A callout that lasts as long as the routine that holds it, even if that is cut short.
 class ScopedCallout {
  public:
+  ScopedCallout(CalloutHost& host, const LootPtr& loot) : _callout(&host.Add(loot)) {}
+  // Over the HUD.
   explicit ScopedCallout(const LootPtr& loot)
-      : _callout(&GameManager::Instance().HudCalloutHost().Add(loot)) {}
+      : ScopedCallout(GameManager::Instance().HudCalloutHost(), loot) {}
   ScopedCallout(const ScopedCallout&) = delete;
   ~ScopedCallout() {
     if (_callout) _callout->Object().Destroy();
