@@ -37,7 +37,9 @@ void GameOverMenu::OnClickCapture() {
   std::error_code ignored;
   std::filesystem::remove(pathToImage, ignored);
   if (!Engine::Current().Capture(pathToImage)) return;
-  ShareSheet::Share("My #Brindlewick Legacy " + std::string(links::kProduct), pathToImage);
+  std::string text = "My #Brindlewick Legacy";
+  if (!links::kProduct.empty()) text += " " + std::string(links::kProduct);
+  ShareSheet::Share(text, pathToImage);
 }
 
 void GameOverMenu::OnCreate() {

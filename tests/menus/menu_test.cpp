@@ -99,6 +99,22 @@ TEST_F(MenuTest, EachLostGameUnlocksTheNextGraphicsModeAndItsSlotShowsItsTotals)
   EXPECT_FALSE(Camera::Main()->Effects().sepia);
 }
 
+// With a renderer that can take a picture.
+class DrawingMenuTest : public MenuTest {
+ protected:
+  DrawingMenuTest() : MenuTest({.pictures = true}) {}
+};
+
+TEST_F(DrawingMenuTest, SharingTakesANewPictureAndSaysWhereItIs) {
+  const std::filesystem::path picture = Folders::UserData() / "screenshot.png";
+  WriteFileAtomically(picture, "an old picture");
+  LoseAGame();
+  Click("Share");
+  ASSERT_TRUE(MessageBox::IsOpenAndBlocking());
+  EXPECT_NE(MessageBox::Current().message.find(picture.string()), std::string::npos);
+  EXPECT_EQ(ReadFile(picture).substr(1, 3), "PNG");
+}
+
 TEST_F(MenuTest, AGraphicsModeThatIsLockedOrUnknownReadsAsNone) {
   for (const int stored : {1, 7, -3}) {
     Settings::SetInt("Graphics Mode", stored);
