@@ -122,7 +122,8 @@ int Character::GetAvailableLootIndex(const LootPtr& loot) const {
 LootPtr Character::GetMateRequirement(const Character* potentialMate) const {
   const auto price = std::dynamic_pointer_cast<StatBonus>(_mateRequirement);
   if (!price || !potentialMate) return _mateRequirement;
-  const float share = 1 - potentialMate->Abilities().MateDiscountPercent;
+  // Discounts add up over the slots, but a mate never pays to be courted.
+  const float share = std::max(1 - potentialMate->Abilities().MateDiscountPercent, 0.F);
   return LootFactory::Create(price->Type(), RoundToInt(share * static_cast<float>(price->Value())));
 }
 

@@ -74,15 +74,25 @@ TEST_F(CharacterTest, StatsHaveLimits) {
   EXPECT_EQ(player.Life().Lifespan(), 197);
 }
 
-TEST_F(CharacterTest, ASuitorsDiscountLeavesTheRequirementAlone) {
+TEST_F(CharacterTest, ASuitorsDiscountLeavesTheRequirementAloneAndNeverGoesBelowNothing) {
   Hero& mate = CharacterFactory::CreateHero(CharacterType::All, true);
-  const StatBonusPtr requirement = LootFactory::Create(StatBonusType::Money, 1000);
-  mate.SetMateRequirement(requirement);
-  Give(Charmer1);
-  const auto asked = std::static_pointer_cast<StatBonus>(mate.GetMateRequirement(&ThePlayer()));
-  EXPECT_LT(asked->Value(), 1000);
-  EXPECT_NEAR(asked->Value(), 1000 * (1 - ThePlayer().Abilities().MateDiscountPercent), 0.5);
-  EXPECT_EQ(requirement->Value(), 1000);
+  Player& suitor = ThePlayer();
+  const auto ask = [&](int required) {
+    const StatBonusPtr requirement = LootFactory::Create(StatBonusType::Money, required);
+    mate.SetMateRequirement(requirement);
+    const auto asked = std::static_pointer_cast<StatBonus>(mate.GetMateRequirement(&suitor));
+    EXPECT_EQ(requirement->Value(), required);
+    return asked->Value();
+  };
+  // Half off: an exact half goes to the even neighbour.
+  suitor.SetItem1(LootFactory::Create(Gift3));
+  EXPECT_EQ(ask(3), 2);
+  EXPECT_EQ(ask(5), 2);
+  EXPECT_EQ(ask(1000), 500);
+  // Two gifts and a charm are worth more than the whole price.
+  suitor.SetItem2(LootFactory::Create(Gift3));
+  suitor.SetTrait1(LootFactory::Create(Charmer2));
+  EXPECT_EQ(ask(1000), 0);
 }
 
 TEST_F(CharacterTest, ALimitedLifeIsCappedAndReportsItsEndEveryYear) {
