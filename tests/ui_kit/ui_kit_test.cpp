@@ -16,6 +16,8 @@ namespace {
 
 class UiKitTest : public AppTest {
  protected:
+  using AppTest::AppTest;
+
   Widget& AddBox() { return Scene::Find<Canvas>()->Add("Box", Sized(200, 100)); }
 
   std::string story;
@@ -113,6 +115,26 @@ TEST_F(UiKitTest, ATooltipFollowsTheMouseAndGoesWithItsWidget) {
   Hover({300, 0});
   Hover({0, 0});
   box.SetVisible(false);
+  EXPECT_FALSE(TooltipWindow::IsOpen());
+}
+
+class PhoneUiKitTest : public UiKitTest {
+ protected:
+  PhoneUiKitTest() : UiKitTest({.mobile = true}) {}
+};
+
+TEST_F(PhoneUiKitTest, ATooltipWaitsForAFingerThatRestsAndGoesWhenItLifts) {
+  AddBox().Object().Add<Tooltip>("Cancel");
+  ClickAt({0, 0});
+  Wait(0.3F);
+  EXPECT_FALSE(TooltipWindow::IsOpen());
+  Input::FeedTouch(0, {0, 0}, true);
+  Wait(0.05F);
+  EXPECT_FALSE(TooltipWindow::IsOpen());
+  Wait(0.3F);
+  EXPECT_TRUE(TooltipWindow::IsOpen());
+  Input::FeedTouch(0, {0, 0}, false);
+  Frames(2);
   EXPECT_FALSE(TooltipWindow::IsOpen());
 }
 
