@@ -2,16 +2,25 @@
 
 #include "characters/clearing_test.h"
 #include "characters/controllers/character_controller_ai.h"
+#include "characters/name_factory.h"
 #include "characters/rig/character_rig.h"
 #include "encounters/event_view.h"
 #include "engine/scene/scene.h"
 #include "loot/loot_host.h"
+#include "world/world_base.h"
 
 namespace bw {
 namespace {
 
 using CharacterTest = ClearingTest;
 using enum EquipmentType;
+
+bool IsIn(NameType list, const std::string& name) {
+  for (int draw = 0; draw < 3000; ++draw) {
+    if (NameFactory::GenerateName(list) == name) return true;
+  }
+  return false;
+}
 
 TEST_F(CharacterTest, AnnouncesOnlyRealChanges) {
   Character& troll = PutTroll({7, 7});
@@ -31,6 +40,27 @@ TEST_F(CharacterTest, AnnouncesOnlyRealChanges) {
   names.clear();
   troll.ReportPropertyValues();
   EXPECT_EQ(names.size(), 13);
+}
+
+TEST_F(CharacterTest, StartsWithTheNameAndLifeOfItsKind) {
+  for (const Gender gender : kEnumValues<Gender>) {
+    Character& troll = CharacterFactory::CreateFodder(CharacterType::Troll, 1);
+    troll.SetGender(gender);
+    Put(troll, {7, 7});
+    const bool female = gender == Gender::Female;
+    EXPECT_TRUE(IsIn(female ? NameType::HEROFIRSTFEMALE : NameType::HEROFIRST, troll.Name())) << troll.Name();
+    EXPECT_FALSE(IsIn(female ? NameType::HEROFIRST : NameType::HEROFIRSTFEMALE, troll.Name()))
+        << troll.Name();
+  }
+  WorldArea& hardest = *std::ranges::max(Game().GetWorld().WorldAreas(), {}, &WorldArea::Difficulty);
+  Character& boss = CharacterFactory::CreateBoss(BossType::Dragon);
+  hardest.AddCharacter(boss, {7, 3}, /*moveCharacter=*/true);
+  EXPECT_TRUE(IsIn(NameType::BOSSMONSTER, boss.Name())) << boss.Name();
+  ASSERT_GT(hardest.Difficulty(), 1);
+  EXPECT_EQ(boss.Strength(), 60 + 40 * (hardest.Difficulty() - 1));
+  EXPECT_EQ(boss.Damage(), 10);
+  EXPECT_EQ(boss.Life().RemainingLife(), 15);
+  EXPECT_EQ(NameFactory::GenerateName(static_cast<NameType>(7)), "Other");
 }
 
 TEST_F(CharacterTest, AThirdItemIsPutDownAndAThirdTraitLost) {
