@@ -1,5 +1,7 @@
 #include "core/saves/references.h"
 
+#include <limits>
+
 #include "characters/character.h"
 #include "core/game_manager.h"
 #include "quests/quest_manager.h"
@@ -14,7 +16,9 @@ std::optional<std::ptrdiff_t> IndexOnNode(const Character* character) {
     return std::nullopt;
   const std::vector<Character*>& company = character->HostNode()->Characters();
   const auto found = std::ranges::find(company, character);
-  if (found == company.end()) return std::nullopt;
+  // A node keeps no more than a count of one byte can announce.
+  if (found == company.end() || found - company.begin() >= std::numeric_limits<std::uint8_t>::max())
+    return std::nullopt;
   return found - company.begin();
 }
 

@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "characters/character_factory.h"
 #include "core/game_control.h"
 #include "core/quiet_game_test.h"
 #include "core/saves/save_load_manager.h"
@@ -53,6 +56,19 @@ TEST_F(SaveTest, TheBanksBalanceIsAnOptionalTail) {
   ASSERT_TRUE(TryLoad(bytes));
   EXPECT_EQ(TheBank().Balance(), 40'000);
   EXPECT_TRUE(TryLoad(bytes.substr(0, bytes.size() - kTailSize)));
+}
+
+TEST_F(GameTest, ABossBeyondWhatItsNodeCanListIsSavedAsNoBoss) {
+  WorldArea& area = *GameManager::Instance().PlayerHostWorldArea();
+  Character& boss = *area.Boss();
+  Node& spot = *boss.HostNode();
+  spot.RemoveCharacter(boss);
+  for (int i = 0; i < std::numeric_limits<std::uint8_t>::max(); ++i)
+    spot.AddCharacter(CharacterFactory::CreateThunderstorm(), /*moveCharacter=*/true, /*initialize=*/true);
+  spot.AddCharacter(boss, /*moveCharacter=*/true, /*initialize=*/false);
+
+  ASSERT_TRUE(TryLoad(SaveLoadManager::SaveToBytes(GameManager::Instance())));
+  EXPECT_EQ(GameManager::Instance().PlayerHostWorldArea()->Boss(), nullptr);
 }
 
 TEST_F(SaveTest, ACutFileIsRefusedReportedAndLeftAlone) {
