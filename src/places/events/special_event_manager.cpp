@@ -87,8 +87,8 @@ Routine SpecialEventManager::ShowEventTarget(SpecialEvent event) {
 }
 
 void SpecialEventManager::Save(BinaryWriter& writer) const {
-  writer.WriteCount(_specialEventList.size());
-  for (const SpecialEventType type : _specialEventList) writer.WriteEnum(type);
+  const int count = writer.WriteCount(_specialEventList.size());
+  for (int i = 0; i < count; ++i) writer.WriteEnum(_specialEventList[i]);
   writer.WriteUInt8(_currEventIndex);
 }
 

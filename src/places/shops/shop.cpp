@@ -15,8 +15,8 @@ void Shop::PlayerEnters() {
 void Shop::SaveObjects(BinaryWriter& writer) const {
   Node::SaveObjects(writer);
   for (const auto column : {&Offer::item, &Offer::price}) {
-    writer.WriteCount(_offers.size());
-    for (const Offer& offer : _offers) LootFactory::Save(offer.*column, writer);
+    const int count = writer.WriteCount(_offers.size());
+    for (int i = 0; i < count; ++i) LootFactory::Save(_offers[i].*column, writer);
   }
 }
 
