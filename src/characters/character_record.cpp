@@ -20,7 +20,7 @@ CharacterType ReadLegacyType(BinaryReader& reader, const WorldArea& area) {
   const int code = reader.ReadUInt8();
   if (code < std::ssize(types)) return types[code];
   Log::Warning("Loaded characterType is invalid: {}", code);
-  return CharacterType::All;
+  throw CorruptData("a character is of an unknown type");
 }
 
 CharacterType ReadType(BinaryReader& reader) {

@@ -47,6 +47,19 @@ TEST(DamagedSlot, IsRefusedOrPlayable) {
   }
 }
 
+// Before version 5 a character's type had a code of its own. Here the lair's troll is made a hero.
+TEST(DamagedSlot, IsRefusedForACharacterOfAnUnknownOldCode) {
+  std::string bytes = HandMadeSlot(4);
+  const std::size_t code = bytes.find(Hex("00 04 47727562"));
+  const std::string lifeAndFacing = Hex("01 0100 00 5000 0100 0100  01");
+  const std::string heroAdditions = Hex("01 101e2d3c ffffff ff ff ff ff");
+  bytes.insert(bytes.find(lifeAndFacing, code) + lifeAndFacing.size(), heroAdditions);
+  bytes[code] = 2;
+  ASSERT_TRUE(PutSaveOnTrial(bytes));
+  bytes[code] = 5;
+  EXPECT_FALSE(PutSaveOnTrial(bytes));
+}
+
 // Version 6 has no optional tail, so every byte is needed.
 TEST(DamagedSlot, IsRefusedWhereverItIsCut) {
   const std::string bytes = HandMadeSlot(6);
