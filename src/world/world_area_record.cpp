@@ -45,8 +45,14 @@ void WorldArea::LoadObjects(BinaryReader& reader, int saveFileVersion) {
 
   for (const Coords cell : _cells) {
     const bool open = reader.ReadBool();
-    const auto type = reader.ReadEnum<NodeType>();
-    SaveLoadManager::Log(fmt::format("({}, {}): {}", cell.x, cell.y, type));
+    // Logged before it is checked, so that a crash report shows the cell that could not be read.
+    const int code = reader.ReadUInt8();
+    const bool named = code < kEnumCount<NodeType>;
+    SaveLoadManager::Log(
+        fmt::format("({}, {}): {}", cell.x, cell.y,
+                    named ? std::string(EnumName(static_cast<NodeType>(code))) : std::to_string(code)));
+    BinaryReader::Require(named, "a value lies outside its enumeration");
+    const auto type = static_cast<NodeType>(code);
     BinaryReader::Require(NodeFactory::HasTemplate(type),
                           "a cell holds a kind of place that is never placed");
     Node& node = PlaceNode(type, cell, /*initialize=*/false);

@@ -3,7 +3,9 @@
 #include "characters/character_factory.h"
 #include "core/game_control.h"
 #include "core/quiet_game_test.h"
+#include "core/saves/hand_made_slot.h"
 #include "core/saves/save_load_manager.h"
+#include "core/saves/save_version.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "places/improvements/bank.h"
@@ -96,6 +98,22 @@ TEST_F(SaveTest, AFailedSaveIsReportedAndPlayGoesOn) {
   StayAYear();
   EXPECT_TRUE(TakeProblem("Save Game Failed"));
   Problems().clear();
+}
+
+TEST_F(AppTest, TheCrashReportEndsWithTheCellThatCouldNotBeRead) {
+  std::string bytes = HandMadeSlot(save_version::kCurrent);
+  const std::string firstCell = Hex("0107 01 06");
+  bytes.replace(bytes.find(firstCell), firstCell.size(), Hex("0107 01 3d"));
+  EXPECT_FALSE(TryLoad(bytes));
+  EXPECT_TRUE(TakeProblem("Load Game Failed"));
+  Problems().clear();
+
+  std::vector<std::string> reports;
+  for (const auto& file : fs::directory_iterator(Folders::UserData())) {
+    if (file.path().filename().string().starts_with("Crash Report ")) reports.push_back(ReadFile(file));
+  }
+  ASSERT_EQ(reports.size(), 1U);
+  EXPECT_TRUE(reports[0].ends_with("\nWorldArea.LoadObjects(): Forest Area\n(0, 0): 61\n"));
 }
 
 TEST_F(AppTest, TheSlotHeaderKeepsItsLayoutInEveryVersion) {
