@@ -45,6 +45,15 @@ bool WriteAndSync(int file, std::string_view bytes) {
   return fsync(file) == 0;
 }
 
+// Makes a rename that has happened survive a power cut. The new bytes are safe already, so this is as good
+// as it gets: a folder that cannot be synced changes nothing.
+void SyncFolder(const fs::path& folder) {
+  const int handle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return;
+  fsync(handle);
+  close(handle);
+}
+
 }  // namespace
 
 const fs::path& Folders::Assets() {
@@ -82,11 +91,15 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   std::error_code ignored;  // Opening the file then fails too, and says why.
   fs::create_directories(path.parent_path(), ignored);
 
-  const std::string temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
+  // One name for every try, so that a write cut short by a kill leaves no more than one file behind.
+  const std::string temporary = path.string() + ".tmp";
   const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
   const bool written = file >= 0 && WriteAndSync(file, bytes);
   const bool closed = file >= 0 && close(file) == 0;
-  if (written && closed && std::rename(temporary.c_str(), path.c_str()) == 0) return;
+  if (written && closed && std::rename(temporary.c_str(), path.c_str()) == 0) {
+    SyncFolder(path.parent_path());
+    return;
+  }
 
   const std::string problem = std::strerror(errno);
   fs::remove(temporary, ignored);

@@ -48,10 +48,23 @@ class InterruptedSaveTest : public GameTest {
   std::string _lastGood;
 };
 
+// Counts what writes that were cut short have left in the data folder.
+int LeftoverFiles() {
+  return static_cast<int>(
+      std::ranges::count_if(std::filesystem::directory_iterator(Folders::UserData()),
+                            [](const auto& entry) { return entry.path().extension() == ".tmp"; }));
+}
+
 TEST_F(InterruptedSaveTest, BeingKilledHalfWayKeepsTheLastSave) {
-  EXPECT_EXIT((LeaveRoomForHalf([](int) { std::raise(SIGKILL); }), SaveAndExit()),
-              testing::KilledBySignal(SIGKILL), "");
+  for (int kill = 0; kill < 2; ++kill) {
+    EXPECT_EXIT((LeaveRoomForHalf([](int) { std::raise(SIGKILL); }), SaveAndExit()),
+                testing::KilledBySignal(SIGKILL), "");
+  }
   ExpectTheLastGoodSave();
+  EXPECT_LE(LeftoverFiles(), 1);
+
+  EXPECT_TRUE(SaveLoadManager::Save(GameManager::Instance(), 0));
+  EXPECT_EQ(LeftoverFiles(), 0);
 }
 
 TEST_F(InterruptedSaveTest, AFullDiskKeepsTheLastSave) {
