@@ -17,6 +17,8 @@ class LandmarkTest : public PlaceTest {
 
 TEST_F(LandmarkTest, AVolcanoEruptsOnItsYearAndFloodsOnlyOpenGround) {
   const Coords north = Middle() + Direction::North;
+  const Coords south = Middle() + Direction::South;
+  Put(NodeType::BorderPath, south + Direction::South);
   Teleport(Put(NodeType::Sand, West()));
   const int year = Put<Volcano>(NodeType::Volcano, Middle()).EruptionYear();
   ThePlayer().Life().AddLifespan(year);
@@ -28,6 +30,8 @@ TEST_F(LandmarkTest, AVolcanoEruptsOnItsYearAndFloodsOnlyOpenGround) {
   WaitForToast("SpecialEvent Eruption Title");
   EXPECT_EQ(At(north).Type(), NodeType::Water);
   EXPECT_EQ(At(West()).Type(), NodeType::Sand);
+  // Nobody may be shut in: the way to a border path stays open.
+  EXPECT_EQ(At(south).Type(), NodeType::Empty);
 
   Reload();
   auto& volcano = dynamic_cast<Volcano&>(At(Middle()));

@@ -81,8 +81,9 @@ void Volcano::Erupt() {
     const Coords cell = WorldAreaCoords() + side;
     if (!area.InRange(cell)) continue;
     const Node* neighbor = area.GetNodeAt(cell);
-    if (!neighbor || neighbor->Type() == NodeType::Empty)
-      area.PlaceNode(NodeType::Water, cell, /*initialize=*/true);
+    // Nothing that blocks the way may stand before a border path, or a hero could be shut in.
+    const bool open = !neighbor || neighbor->Type() == NodeType::Empty;
+    if (open && !area.FacesBorderPath(cell)) area.PlaceNode(NodeType::Water, cell, /*initialize=*/true);
     area.Open(cell);
   }
   if (GameManager::Instance().PlayerHostWorldArea() == &area) GameManager::Instance().AddAction(*this);
