@@ -58,7 +58,9 @@ void MainMenu::OnStart() {
 }
 
 // A message box takes the focus, and leaves with it.
-void MainMenu::OnUpdate() {
+void MainMenu::OnUpdate() { FocusFirstControl(); }
+
+void MainMenu::FocusFirstControl() {
   if (_firstControl && _firstControl->IsActive() && !Interface::Focused()) _firstControl->Focus();
 }
 
@@ -142,6 +144,8 @@ void MainMenu::ShowState(MenuState state) {
   for (Widget* group : _groups) group->SetVisible(false);
   for (Widget* group : screen.groups) group->Object().Get<Fader>()->Fade(FadeDirection::In, kFadeTime);
   _firstControl = screen.groups.back()->Object().GetInChildren<Control>();
+  // At once, so that a key pressed as the screen appears is not lost.
+  FocusFirstControl();
 
   if (state == MenuState::Title) AnnounceHoliday();
   if (state == MenuState::GameOver) GameControl::Instance().MenuGameOver = false;

@@ -54,6 +54,7 @@ class MainMenu : public Widget {
   Screen ScreenOf(MenuState state) const;
   Routine Transition(MenuState state);
   void ShowState(MenuState state);
+  void FocusFirstControl();
   Routine LeaveForGame();
 
   MusicManager& _music;

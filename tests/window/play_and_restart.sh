@@ -67,7 +67,8 @@ pass_a_year() {
 saved() { "$build/brindlewick-playtest" load "$slot" | grep -o "\"$1\":[^,]*"; }
 
 launch
-xdotool key Return Left Return # The first slot; not the tutorial, but a new game.
+# The first slot; not the tutorial, but a new game. One key a frame: a frame takes one move of the focus.
+xdotool key --delay 300 Return Left Return
 await 'Save complete'
 step() {
   xdotool key "$(shuf -n 1 -e Left Up Right Down)"
