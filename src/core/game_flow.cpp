@@ -1,6 +1,7 @@
 #include "core/game_flow.h"
 
 #include "characters/character_factory.h"
+#include "characters/lifespan_tracker.h"
 #include "characters/player.h"
 #include "core/camera/camera_controller.h"
 #include "core/game_control.h"
@@ -150,6 +151,10 @@ void GameFlow::StartWorld(WorldBase& world) {
   game.SetState(GameState::Initializing);
   game.GetWorld().Object().SetActive(false);
   TakeOffMap(player);
+  // Each world is a game of its own: the real one counts nothing of the tutorial's. The hero keeps its age.
+  const int age = player.Life().Age();
+  game.ResetYearAndTotals();
+  player.Life().SetBirthYear(-age);
 
   game.SetWorld(world);
   game.GetQuestManager().Clear();

@@ -68,6 +68,11 @@ class GameManager : public Component {
   void SetCurrentGeneration(int generation) { _currentGeneration = generation; }
   RunTotals& Totals() { return _totals; }
   const RunTotals& Totals() const { return _totals; }
+  // Year 0 and no totals, as a world begins. Quietly: the world's start raises YearChanged once it stands.
+  void ResetYearAndTotals() {
+    _currentYear = 0;
+    _totals = {};
+  }
 
   GameState State() const { return _state; }
   // GameOver is never left.

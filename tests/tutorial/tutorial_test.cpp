@@ -27,6 +27,15 @@ namespace {
 
 GameManager& Game() { return GameManager::Instance(); }
 
+}  // namespace
+
+void PrintTo(const RunTotals& totals, std::ostream* out) {
+  *out << "fame " << totals.TotalFame << ", money " << totals.TotalMoney << ", kills " << totals.TotalKills
+       << ", built " << totals.TotalBuilt << ", quests " << totals.TotalQuests;
+}
+
+namespace {
+
 bool IsShowing(std::string_view titleTerm) {
   return (MessageBox::IsOpenAndBlocking() || MessageBox::IsOpenAndPassive()) &&
          MessageBox::Current().title == Localize(titleTerm);
@@ -45,6 +54,10 @@ void ExpectRealGame(Driver& driver) {
   driver.Settle();
   EXPECT_EQ(&Game().GetWorld(), Game().Parts().gameWorld);
   EXPECT_EQ(Game().CurrentGeneration(), 1);
+  // It begins as a new game does, counting nothing of the tutorial's.
+  EXPECT_EQ(Game().CurrentYear(), 0);
+  EXPECT_EQ(ThePlayer().Life().Age(), 16);
+  EXPECT_EQ(Game().Totals(), RunTotals{.TotalMoney = 1000});
   EXPECT_TRUE(SaveLoadManager::SaveFileExists(0));
   EXPECT_FALSE(Scene::Find<TutorialWorld>() || Scene::Find<TutorialArrow>() || Scene::Find<GoalPanel>());
   EXPECT_FALSE(Game().ForcedPlayerTarget() || Game().TutorialBusy() || MessageBox::IsOpenAndPassive());
