@@ -2,6 +2,15 @@
 #include "playtest/shots/studio.h"
 
 namespace bw {
+namespace {
+
+std::filesystem::path FreshFolder(const std::filesystem::path& folder) {
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+}  // namespace
 
 void RunShots(DriverOptions options, const std::filesystem::path& folder, const std::string& only,
               Report& report) {
@@ -10,7 +19,10 @@ void RunShots(DriverOptions options, const std::filesystem::path& folder, const 
   int taken = 0;
   for (const ShotSeries* series : ShotSeries::All()) {
     if (!only.empty() && series->name != only) continue;
-    Studio studio(options, folder, std::string(series->name));
+    DriverOptions seriesOptions = options;
+    // Each series plays a game of its own, never the slot that the one before it left.
+    if (options.dataFolder) seriesOptions.dataFolder = FreshFolder(*options.dataFolder / series->name);
+    Studio studio(seriesOptions, folder, std::string(series->name));
     try {
       series->script(studio);
     } catch (const PlaytestFailure& failure) {

@@ -147,9 +147,10 @@ const ShotSeries kHero("hero", [](Studio& studio) {
   studio.StartGame();
   Player& player = ThePlayer();
   WorldArea& area = *player.HostWorldArea();
+  const Character& dragon = Studio::Need(area.Boss(), "dragon");
   const std::vector<Coords> open = area.EmptyCoords();
-  studio.Teleport(*area.GetNodeAt(std::ranges::max(
-      open, {}, [&](Coords cell) { return cell.SqrDistance(area.Boss()->WorldAreaCoords()); })));
+  studio.Teleport(*area.GetNodeAt(
+      std::ranges::max(open, {}, [&](Coords cell) { return cell.SqrDistance(dragon.WorldAreaCoords()); })));
   const auto passAQuietYear = [&] {
     for (Character* character : area.Characters())
       character->Controller().SetTargetNode(character->HostNode());
@@ -182,7 +183,7 @@ const ShotSeries kHero("hero", [](Studio& studio) {
 
   area.CloseAll();
   player.ReceiveLoot(LootFactory::Create(Idol));
-  studio.WaitUntil("the dragon's roar", [&] { return area.Boss()->Renderer().State() == "Attack"; });
+  studio.WaitUntil("the dragon's roar", [&] { return dragon.Renderer().State() == "Attack"; });
   studio.Wait(0.35F);
   studio.Shoot("dragon");
 });

@@ -92,11 +92,12 @@ const ShotSeries kBackdrops("backdrop", [](Studio& studio) {
                                                         {AreaKind::Volcano, Lava_Golem}};
   for (const auto& [kind, monster] : natives) {
     const std::string name(EnumName(kind));
-    WorldArea& area = *GameManager::Instance().GetWorld().FindArea(kind);
-    studio.Teleport(*area.Towns().front());
+    WorldArea& area = Studio::Need(GameManager::Instance().GetWorld().FindArea(kind), name);
+    Town& town = Studio::NeedFirst(area.Towns(), name + " town");
+    studio.Teleport(town);
     studio.WaitForToasts();
     EventView& view = GameManager::Instance().GetEventView();
-    view.StartEvent(EventType::Town, area.Towns().front());
+    view.StartEvent(EventType::Town, &town);
     ShootAfter(studio, 2.5F, name + "_town");
     studio.Click("ExitSign");
     studio.Hover({0, 0});

@@ -30,12 +30,12 @@ const ShotSeries kHud("hud", [](Studio& studio) {
   }
   ThePlayer().SetFame(12400);
   studio.Wait(1);
-  studio.Hover(Studio::FindReachable("Item1")->CanvasRect().Center());
+  studio.Hover(Studio::Need(Studio::FindReachable("Item1"), "first item").CanvasRect().Center());
   studio.Shoot("laden");
 
   WorldArea& area = *ThePlayer().HostWorldArea();
-  Inspect(studio, *area.Boss()->HostNode(), "boss");
-  Inspect(studio, *area.FindNodes(NodeType::Ruin).front(), "place");
+  Inspect(studio, Studio::Need(Studio::Need(area.Boss(), "boss").HostNode(), "boss on the map"), "boss");
+  Inspect(studio, Studio::NeedFirst(area.FindNodes(NodeType::Ruin), "ruin"), "place");
 });
 
 }  // namespace

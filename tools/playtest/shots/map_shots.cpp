@@ -42,10 +42,10 @@ void ShootWorld(Studio& studio) {
   for (const WorldArea* area : world.WorldAreas()) {
     const std::string name(EnumName(area->Kind()));
     Look(studio, area->Center(), kWholeArea, name);
-    Look(studio, area->FindNodes(NodeType::Water).front()->Position(), CameraController::kCameraSizeMin,
-         name + "_near");
+    Look(studio, Studio::NeedFirst(area->FindNodes(NodeType::Water), name + " water").Position(),
+         CameraController::kCameraSizeMin, name + "_near");
   }
-  Look(studio, world.FindNode<BorderPath>()->Position(), kUsualZoom, "passage");
+  Look(studio, Studio::Need(world.FindNode<BorderPath>(), "border path").Position(), kUsualZoom, "passage");
   Look(studio, Vec2(11), CameraController::kCameraSizeMax, "far");
 }
 

@@ -12,7 +12,9 @@ namespace bw {
 namespace {
 
 Node& FindPlace(AreaKind area, NodeType type) {
-  return *GameManager::Instance().GetWorld().FindArea(area)->FindNodes(type).front();
+  const std::string name = fmt::format("{} in the {}", EnumName(type), EnumName(area));
+  return Studio::NeedFirst(
+      Studio::Need(GameManager::Instance().GetWorld().FindArea(area), name).FindNodes(type), name);
 }
 
 void Enter(Studio& studio, Node& shop) {
@@ -62,15 +64,15 @@ const ShotSeries kShop("shop", [](Studio& studio) {
 const ShotSeries kForest("forest", [](Studio& studio) {
   studio.StartGame();
   studio.WaitForToasts();
-  auto* forest = GameManager::Instance().GetWorld().FindNode<Forest>();
-  GameManager::Instance().GetEventView().StartEvent(EventType::Forest, forest);
+  auto& forest = Studio::Need(GameManager::Instance().GetWorld().FindNode<Forest>(), "forest");
+  GameManager::Instance().GetEventView().StartEvent(EventType::Forest, &forest);
   studio.Wait(1.3F);
   studio.Shoot("chest");
 });
 
 const ShotSeries kLandmarks("landmark", [](Studio& studio) {
   studio.StartGame();
-  GameManager::Instance().GetWorld().FindNode<Volcano>()->GoDormant();
+  Studio::Need(GameManager::Instance().GetWorld().FindNode<Volcano>(), "volcano").GoDormant();
   const std::pair<AreaKind, NodeType> sights[] = {{AreaKind::Forest, NodeType::Ruin},
                                                   {AreaKind::Swamp, NodeType::Guild},
                                                   {AreaKind::Swamp, NodeType::WitchCauldron},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "core/game_manager.h"
 #include "playtest/driver.h"
 #include "ui_kit/sliding_panel.h"
@@ -15,6 +17,17 @@ class Studio : public Driver {
 
   // Writes "<series>_<name>.png".
   void Shoot(std::string_view name) { Capture(_folder / (_series + "_" + std::string(name) + ".png")); }
+
+  // What a series pictures. When the game has none, the series fails and says what it missed.
+  template <typename T>
+  static T& Need(T* found, std::string_view what) {
+    if (!found) throw PlaytestFailure(fmt::format("The game has no {} to picture.", what));
+    return *found;
+  }
+  template <typename List>
+  static auto& NeedFirst(const List& list, std::string_view what) {
+    return Need(list.empty() ? nullptr : list.front(), what);
+  }
 
   // They would cover the top of the picture.
   void WaitForToasts() {

@@ -31,7 +31,8 @@ void ShootBuildBar(Studio& studio) {
   game.SetCurrentGeneration(4);
   ThePlayer().SetMoney(800);
   WorldArea& area = *ThePlayer().HostWorldArea();
-  const Coords cell = area.FindNodes(NodeType::BuildLocation).front()->WorldAreaCoords();
+  const Coords cell =
+      Studio::NeedFirst(area.FindNodes(NodeType::BuildLocation), "build location").WorldAreaCoords();
 
   studio.Teleport(*area.GetNodeAt(cell));
   studio.Wait(kQuietTime);
@@ -41,7 +42,7 @@ void ShootBuildBar(Studio& studio) {
   game.RefreshGUI();
   studio.Wait(1);
   studio.Click("Build Factory");
-  studio.Hover(Driver::FindReachable("Build Bank")->CanvasRect().Center());
+  studio.Hover(Studio::Need(Driver::FindReachable("Build Bank"), "bank's button").CanvasRect().Center());
   studio.Wait(1);
   studio.Shoot("upgrades");
   studio.Hover({0, 0});
@@ -70,7 +71,7 @@ void ShootBook(Studio& studio) {
 void ShootDoom(Studio& studio) {
   studio.StartGame();
   GameManager& game = GameManager::Instance();
-  DoomTower& tower = *game.GetDoomTower();
+  DoomTower& tower = Studio::Need(game.GetDoomTower(), "doom tower");
   for (const auto& [generations, name] : {std::pair{15, "prophecy"}, {2, "warning"}, {1, "break"}}) {
     tower.SetGenerationsToDoom(generations);
     tower.OnNewGenerationStarted();
