@@ -40,8 +40,12 @@ void ChecklistQuest::SaveObjects(BinaryWriter& writer) const {
 
 void ChecklistQuest::LoadObjects(BinaryReader& reader, int saveFileVersion) {
   Quest::LoadObjects(reader, saveFileVersion);
+  // With another count the list would be complete at every reset, or never.
+  const int count = reader.ReadUInt8();
+  BinaryReader::Require(count == std::ssize(GameManager::Instance().GetWorld().WorldAreas()),
+                        "a checklist does not hold one check for each area of the world");
   _targetList.clear();
-  for (int count = reader.ReadUInt8(); count > 0; --count) _targetList.push_back(reader.ReadBool());
+  for (int i = 0; i < count; ++i) _targetList.push_back(reader.ReadBool());
 }
 
 int ChecklistQuest::Completed() const { return static_cast<int>(std::ranges::count(_targetList, true)); }

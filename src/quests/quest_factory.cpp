@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/game_manager.h"
+#include "core/saves/save_load_manager.h"
 #include "engine/base/log.h"
 #include "engine/storage/binary.h"
 #include "engine/storage/data.h"
@@ -143,7 +144,11 @@ void QuestFactory::Save(const QuestPtr& quest, BinaryWriter& writer) {
 }
 
 QuestPtr QuestFactory::Load(BinaryReader& reader, int saveFileVersion) {
-  const auto type = static_cast<QuestType>(reader.ReadUInt8());
+  const int code = reader.ReadUInt8();
+  const auto type = static_cast<QuestType>(code);
+  // Logged before the rest is read, so that a crash report names the quest that could not be read.
+  SaveLoadManager::Log("QuestFactory.Load: " +
+                       (code < kEnumCount<QuestType> ? std::string(EnumName(type)) : std::to_string(code)));
   if (type == QuestType::None) {
     Log::Info("Quest Load Failed. QuestType == {}", type);
     return nullptr;

@@ -1,6 +1,7 @@
 #include "characters/clearing_test.h"
 #include "characters/rig/character_rig.h"
 #include "characters/rig/character_skin.h"
+#include "engine/base/dice.h"
 #include "engine/scene/scene.h"
 
 namespace bw {
@@ -47,6 +48,26 @@ TEST_F(AppTest, ACompactLookComesBackWithoutAGame) {
   copy.Wear(std::array{EquipmentType::None, EquipmentType::Chief, EquipmentType::Shield1});
   EXPECT_EQ(copy.GetPart(Armor).sprite, LootFactory::GetEquiptStrite(EquipmentType::Chief, 1));
   EXPECT_FALSE(copy.GetFigure().FindPiece("Elbow_Front")->visible);
+}
+
+using LookTest = ClearingTest;
+
+// The hero is drawn again at each hand-over, over whatever the last hero looked like.
+TEST_F(LookTest, OnlyAManWhoseDrawSucceedsGrowsABeard) {
+  Player& hero = ThePlayer();
+  int beardlessMen = 0;
+  int beardedWomen = 0;
+  for (int seed = 0; seed < 50; ++seed) {
+    Dice::SeedAll(seed);
+    CharacterFactory::RanomizeCharacter(hero, Gender::Male, CharacterType::All);
+    if (hero.GetVariantIndex(Facial_Hair) < 0) ++beardlessMen;
+    CharacterFactory::RanomizeCharacter(hero, Gender::Female, CharacterType::All);
+    if (hero.GetVariantIndex(Facial_Hair) >= 0) ++beardedWomen;
+  }
+  // One man in seven goes without.
+  EXPECT_GT(beardlessMen, 0);
+  EXPECT_LT(beardlessMen, 25);
+  EXPECT_EQ(beardedWomen, 0);
 }
 
 class HalloweenTest : public ClearingTest {

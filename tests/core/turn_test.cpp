@@ -4,8 +4,10 @@
 #include "core/saves/save_load_manager.h"
 #include "encounters/event_view.h"
 #include "engine/audio/audio.h"
+#include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/settings.h"
+#include "loot/loot_factory.h"
 #include "menus/pause_menu.h"
 #include "places/towns/town.h"
 #include "quests/window/quests_window.h"
@@ -116,6 +118,27 @@ TEST_F(TurnTest, APassageOpensTheFogWhereItLeads) {
   ASSERT_EQ(ThePlayer().HostNode(), &destination);
   EXPECT_TRUE(destination.HostWorldArea()->GetClouds().IsOpen(cell));
   EXPECT_FALSE(here.GetClouds().IsOpen(cell));
+}
+
+TEST_F(TurnTest, AfterAMoveThoseMetActFirstThenTheHeroThenThePlace) {
+  const Coords east = Beside(Direction::East).WorldAreaCoords();
+  const Node& sand = Area().PlaceNode(NodeType::Sand, east, /*initialize=*/true);
+  Character& storm = CharacterFactory::CreateThunderstorm();
+  Area().AddCharacter(storm, east, /*moveCharacter=*/true);
+  // The pickaxe gives the sand a dig, the map the hero a look round.
+  ThePlayer().SetItem1(LootFactory::Create(EquipmentType::Pickaxe));
+  ThePlayer().SetItem2(LootFactory::Create(EquipmentType::Map1));
+  const std::vector<std::string> order{storm.ToString(), ThePlayer().ToString(), sand.ToString()};
+  std::vector<std::string> started;
+  Log::Written.Subscribe(this, [&](LogLevel /*level*/, const std::string& line) {
+    constexpr std::string_view kStarted = "Action Started: ";
+    if (!line.starts_with(kStarted)) return;
+    const std::string name = line.substr(kStarted.size());
+    if (std::ranges::count(order, name) > 0) started.push_back(name);
+  });
+  Press(Key::Right);
+  Settle();
+  EXPECT_EQ(started, order);
 }
 
 TEST_F(TurnTest, WindowsOpenAndCloseByKeyAndStopTheHero) {

@@ -23,12 +23,14 @@ class CombatTest : public GameTest {
     ThePlayer().SetFame(125);
   }
 
-  CombatEvent& Meet(int heroStrength, int enemyStrength, int enemyLife = 100) {
+  CombatEvent& Meet(int heroStrength, int enemyStrength, int enemyLife = 100,
+                    EquipmentPtr enemyItem = nullptr) {
     ThePlayer().SetStrength(heroStrength);
     _enemy = &CharacterFactory::CreateFodder(CharacterType::Troll, 0);
     _enemy->Initialize();
     _enemy->SetStrength(enemyStrength);
     _enemy->Life().SetLifespan(enemyLife);
+    _enemy->SetItem1(std::move(enemyItem));
     return StageFight(*this, *_enemy);
   }
 
@@ -78,6 +80,27 @@ TEST_F(CombatTest, ADrawHarmsNobodyAndSendsBothAway) {
   ExpectBackOnTheMap();
   EXPECT_NE(ThePlayer().HostNode(), _field);
   EXPECT_NE(_enemy->HostNode(), _field);
+}
+
+// Neither fighter has strength of its own, so that without the rows of their things each fight would be a
+// draw.
+TEST_F(CombatTest, TheRowsOfEachFightersThingsJoinItsTotals) {
+  using enum EquipmentType;
+  ThePlayer().SetItem1(LootFactory::Create(Holysword));  // strength 8-14, damage 3
+  ThePlayer().SetArmor(0);
+  Meet(0, 0);
+  _enemy->SetArmor(0);
+  Click("Attack");
+  ExpectBackOnTheMap();
+  EXPECT_EQ(_enemy->Life().RemainingLife(), 100 - (ThePlayer().Damage() + 3));
+
+  ThePlayer().SetItem1(LootFactory::Create(Shield2));  // armor 2-3
+  Meet(0, 0, 100, LootFactory::Create(Kukri));         // strength 2-5
+  _enemy->SetDamage(10);
+  Click("Attack");
+  ExpectBackOnTheMap();
+  const int wound = _heroLife - ThePlayer().Life().RemainingLife();
+  EXPECT_TRUE(wound == 7 || wound == 8) << wound;
 }
 
 TEST_F(CombatTest, AWinningEnemyWoundsAndRobsTheHero) {

@@ -1,5 +1,6 @@
 #include "places/landmarks/lair.h"
 
+#include "engine/base/dice.h"
 #include "places/place_test.h"
 #include "quests/quest.h"
 
@@ -32,6 +33,22 @@ TEST_F(LairTest, TheLeaderStaysHomeAndTheRestFillTheAreaAndNoMore) {
   EXPECT_EQ(Monsters(), before);
   for (int year = 50; year < 1000; year += 50) First().CheckSpawn(year, false);
   EXPECT_EQ(Monsters(), Area(AreaKind::Meadow).MaxFodder());
+}
+
+TEST_F(LairTest, ItsMonstersGrowStrongerOnceACentury) {
+  // The same dice for each, so that only the year tells them apart.
+  const auto spawnedIn = [](Lair& lair, int year) {
+    const std::size_t before = lair.Characters().size();
+    Dice::SeedAll(1);
+    lair.CheckSpawn(year, false);
+    EXPECT_EQ(lair.Characters().size(), before + 1) << year;
+    return lair.Characters().back()->Strength();
+  };
+  const int step = Area(AreaKind::Meadow).Difficulty() + 1;
+  const int inYear99 = spawnedIn(Second(), 99);
+  EXPECT_EQ(spawnedIn(First(), 100), inYear99 + step);
+  EXPECT_EQ(spawnedIn(First(), 199), inYear99 + step);
+  EXPECT_EQ(spawnedIn(Second(), 200), inYear99 + 2 * step);
 }
 
 TEST_F(LairTest, AClearedPairIsATunnelAndWakesTogetherAfterACentury) {

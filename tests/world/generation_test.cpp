@@ -7,6 +7,7 @@
 #include "engine/base/dice.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "loot/equipment.h"
 #include "places/landmarks/lair.h"
 #include "places/towns/town.h"
 #include "places/travel/airship.h"
@@ -218,6 +219,40 @@ TEST_F(GenerationTest, TheAirshipAndTheCaravanNeverUseUpTheEmptyCells) {
     EXPECT_NE(TheWorld().MoveCaravan()->HostWorldArea()->Kind(), AreaKind::Forest);
   }
   EXPECT_EQ(emptyCells(), before - 3);
+}
+
+TEST_F(GenerationTest, ABossIsArmedByItsAreasDifficulty) {
+  // The traits at difficulty 1 to 4. The swamp's boss wears a vampire in place of one of them.
+  const std::pair<AreaKind, std::array<int, 4>> traitsAt[] = {{AreaKind::Forest, {0, 1, 2, 2}},
+                                                              {AreaKind::Swamp, {1, 1, 2, 2}}};
+  for (const auto& [kind, traits] : traitsAt) {
+    WorldArea& area = *TheWorld().FindArea(kind);
+    for (int difficulty = 1; difficulty <= 4; ++difficulty) {
+      int rare = 0;
+      int common = 0;
+      for (int seed = 0; seed < 30; ++seed) {
+        SCOPED_TRACE(testing::Message()
+                     << area.ToString() << " of difficulty " << difficulty << ", seed " << seed);
+        Dice::SeedAll(seed);
+        area.Boss()->Life().SetLifespan(0);
+        area.SetDifficulty(difficulty);
+        area.SpawnBoss();
+        const Character& boss = *area.Boss();
+        int count = 0;
+        for (const EquipmentPtr& trait : {boss.Trait1(), boss.Trait2()}) {
+          if (!trait) continue;
+          ++count;
+          EXPECT_EQ(trait->Category(), LootCategory::Combat);
+          ++(trait->Rarity() >= 2 ? rare : common);
+        }
+        EXPECT_EQ(count, traits[difficulty - 1]);
+        if (kind == AreaKind::Swamp) EXPECT_TRUE(boss.HasEquipment(EquipmentType::Vampire));
+      }
+      // A great boss's traits are always rare, a lesser one's once in fifteen times.
+      if (difficulty > 2) EXPECT_EQ(common, 0);
+      if (kind == AreaKind::Forest && difficulty == 2) EXPECT_GT(common, rare);
+    }
+  }
 }
 
 TEST_F(GenerationTest, AFullWorldSkipsThePlacement) {

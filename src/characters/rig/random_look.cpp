@@ -97,8 +97,9 @@ class RandomLook {
   }
 
   void DrawFacialHair() {
+    // The hero is drawn again at each hand-over, and must not keep the beard of the one before.
     _rig.SetPart(Facial_Hair, nullptr);
-    if (_hero && !IsPerson()) _hero->SetVariantIndex(Facial_Hair, -1);
+    if (_hero) _hero->SetVariantIndex(Facial_Hair, -1);
     if (!IsMale() || !Dice::Game().Chance(kFacialHairChance)) return;
     if (!_hero || !IsPerson()) return Draw({Facial_Hair});
     const Sprite* beard = Dice::Game().Pick(CharacterSkin::FindSprites(Facial_Hair, DrawPrefix(Facial_Hair)));

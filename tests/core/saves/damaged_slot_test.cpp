@@ -29,11 +29,11 @@ constexpr Harm kHarms[] = {
      false},
     {"a boss who is not there", "01 00004040 00004040 00 02", "01 00004040 00004040 07 02", false},
     {"a bank in debt", "409c0000", "ffffffff", false},
+    {"an empty checklist", "06 010000000000", "00", false},
     {"a monster with no life left", "01 0100 00 5000 0100", "01 0100 00 5000 0000", true},
     {"a name that is no text", "0a 03 496461", "0a 03 ff3c00", true},
     {"all the fame and gold there is", "10270000 2c010000", "ffffff7f ffffff7f", true},
     {"no quests of the world", "02 03 04 05 00", "ff ff ff ff 00", true},
-    {"an empty checklist", "06 010000000000", "00", true},
     {"a hole in the border", "0107 01 06 0000 01 06", "0107 01 06 0000 01 00", true},
 };
 

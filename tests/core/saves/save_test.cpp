@@ -100,6 +100,20 @@ TEST_F(SaveTest, AFailedSaveIsReportedAndPlayGoesOn) {
   Problems().clear();
 }
 
+// The crash reports written so far, which it takes away.
+std::vector<std::string> TakeCrashReports() {
+  std::vector<fs::path> files;
+  for (const auto& file : fs::directory_iterator(Folders::UserData())) {
+    if (file.path().filename().string().starts_with("Crash Report ")) files.push_back(file);
+  }
+  std::vector<std::string> reports;
+  for (const fs::path& file : files) {
+    reports.push_back(ReadFile(file));
+    fs::remove(file);
+  }
+  return reports;
+}
+
 TEST_F(AppTest, TheCrashReportEndsWithTheCellThatCouldNotBeRead) {
   std::string bytes = HandMadeSlot(save_version::kCurrent);
   const std::string firstCell = Hex("0107 01 06");
@@ -108,12 +122,30 @@ TEST_F(AppTest, TheCrashReportEndsWithTheCellThatCouldNotBeRead) {
   EXPECT_TRUE(TakeProblem("Load Game Failed"));
   Problems().clear();
 
-  std::vector<std::string> reports;
-  for (const auto& file : fs::directory_iterator(Folders::UserData())) {
-    if (file.path().filename().string().starts_with("Crash Report ")) reports.push_back(ReadFile(file));
-  }
+  const std::vector<std::string> reports = TakeCrashReports();
   ASSERT_EQ(reports.size(), 1U);
   EXPECT_TRUE(reports[0].ends_with("\nWorldArea.LoadObjects(): Forest Area\n(0, 0): 61\n"));
+}
+
+// With no checks the quest would be complete at every reset, with more than there are areas never.
+TEST_F(AppTest, AChecklistHoldsOneCheckForEachAreaOrTheSlotIsRefused) {
+  const std::pair<std::string, std::string> checklists[] = {
+      {"VisitAllWorlds", Hex("11 01000000 06 010000000000")},
+      {"KillAllBosses", Hex("0e 01000000 06 000000000000")}};
+  for (const auto& [name, checklist] : checklists) {
+    for (const std::string& checks : {Hex("00"), Hex("07 00000000000000")}) {
+      std::string bytes = HandMadeSlot(save_version::kCurrent);
+      ASSERT_NE(bytes.find(checklist), bytes.npos);
+      bytes.replace(bytes.find(checklist), checklist.size(), checklist.substr(0, 5) + checks);
+      EXPECT_FALSE(TryLoad(bytes)) << name;
+      EXPECT_TRUE(TakeProblem("Load Game Failed"));
+      Problems().clear();
+
+      const std::vector<std::string> reports = TakeCrashReports();
+      ASSERT_EQ(reports.size(), 1U);
+      EXPECT_TRUE(reports[0].ends_with("\nQuestFactory.Load: " + name + "\n")) << reports[0];
+    }
+  }
 }
 
 TEST_F(AppTest, TheSlotHeaderKeepsItsLayoutInEveryVersion) {
