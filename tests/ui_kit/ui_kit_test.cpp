@@ -57,11 +57,20 @@ TEST_F(UiKitTest, BlockingMessagesQueueAndAPassiveOneGivesWay) {
   EXPECT_TRUE(MessageBox::IsOpenAndPassive());
 }
 
-TEST_F(UiKitTest, AMessageIsFullyShownWhenTimeStopsDuringItsFade) {
-  MessageBox::Show({});
+// A question that takes the place of one just like it is seen to be a new one, also while time stands still.
+TEST_F(UiKitTest, AMessagePopsUpInRealTimeAlsoWhileTimeStandsStill) {
+  const SceneObject& box = Scene::Find<MessageBox>()->Object();
+  MessageBox::Show({.title = "first"});
   Time::SetScale(0);
-  Frames(2);
-  EXPECT_EQ(Scene::Find<MessageBox>()->Object().Tint(), kWhite);
+  Wait(0.3F);
+  EXPECT_EQ(box.Tint(), kWhite);
+
+  MessageBox::Show({.title = "second"});
+  ClickAt(FindReachable("Option 0")->CanvasRect().Center());
+  EXPECT_EQ(MessageBox::Current().title, "second");
+  EXPECT_LT(box.Tint().a, 1);
+  Wait(0.3F);
+  EXPECT_EQ(box.Tint(), kWhite);
 }
 
 TEST_F(UiKitTest, TheNameFieldTakesTwentyFourCharactersAndEnterSubmitsIt) {
