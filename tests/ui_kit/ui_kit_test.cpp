@@ -178,6 +178,20 @@ TEST_F(UiKitTest, EffectsEndOnTheirRestingValuesAndABounceOutlastsHiding) {
   EXPECT_EQ(object.Scale(), Vec2(1));
 }
 
+// A label too long for its button goes on two lines rather than turn unreadable.
+TEST_F(UiKitTest, AButtonsLabelNeverShrinksBelowTheSmallestTextAndStaysOnTheButton) {
+  for (const char* label : {"Como pez en el agua", "Grandmother's Ring", "Estrella de la arena"}) {
+    Button& button = kit::PlainButton(AddBox(), "", Sized(150, kit::kButtonSize.y));
+    Text& text = kit::LabelOf(button);
+    text.SetText(label);
+    EXPECT_GE(text.LaidOutStyle().size, kit::kSmallestText) << label;
+    const Rect letters = Rect::Around(text.CanvasRect().Center(), text.TextSize());
+    EXPECT_TRUE(button.CanvasRect().Contains(letters.min) && button.CanvasRect().Contains(letters.max))
+        << label;
+    button.Object().Destroy();
+  }
+}
+
 struct Model : Trackable, IPropertyChangeNotifier {};
 
 TEST_F(UiKitTest, ABindingShowsOnlyItsOwnPropertyOfItsPresentSource) {
