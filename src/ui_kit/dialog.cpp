@@ -1,6 +1,5 @@
 #include "ui_kit/dialog.h"
 
-#include "engine/base/time.h"
 #include "ui_kit/scaler.h"
 #include "ui_kit/theme.h"
 
@@ -20,15 +19,12 @@ Image& Dialog::AddWindow(Frame frame, Flow flow) {
 }
 
 void Dialog::PopUp() {
-  StartRoutine(Fade(FadeDirection::In));
-  if (Time::Scale() != 0) _window->Object().Get<Scaler>()->Pulse();
+  Fade(FadeDirection::In);
+  _window->Object().Get<Scaler>()->Pulse(Time::Real);
 }
 
-Routine Dialog::Fade(FadeDirection direction) {
-  Fader& fader = *Object().Get<Fader>();
-  const RoutineHandle fade = fader.Fade(direction, kFadeTime);
-  co_await WaitWhile([fade] { return fade.IsRunning() && Time::Scale() != 0; });
-  if (fade.IsRunning()) fader.Fade(direction, 0);
+RoutineHandle Dialog::Fade(FadeDirection direction) {
+  return Object().Get<Fader>()->Fade(direction, kFadeTime, Time::Real);
 }
 
 }  // namespace bw

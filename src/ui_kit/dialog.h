@@ -5,7 +5,8 @@
 
 namespace bw {
 
-// A window that pops up over the whole screen. It can be read and answered while time stands still.
+// A window that pops up over the whole screen. It can be read and answered while time stands still, and it
+// comes and goes in real time: a question that takes the place of one just like it is seen to be a new one.
 class Dialog : public Widget {
  public:
   Dialog() : Widget(Overlay()) {}
@@ -17,8 +18,7 @@ class Dialog : public Widget {
 
   // Fades the dialog in, with a pulse.
   void PopUp();
-  // Jumps to its end when time stops, as a dialog left half seen may be the only way to start time again.
-  Routine Fade(FadeDirection direction);
+  RoutineHandle Fade(FadeDirection direction);
 
  private:
   Image* _window = nullptr;

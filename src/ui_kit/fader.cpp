@@ -4,11 +4,11 @@
 
 namespace bw {
 
-RoutineHandle Fader::Fade(FadeDirection direction, float duration) {
+RoutineHandle Fader::Fade(FadeDirection direction, float duration, Time::Clock clock) {
   const bool in = direction == FadeDirection::In;
   _colorFading = false;
   if (in) Object().SetActive(true);
-  return Restart(_routine, Tween(duration, [this, in](float t) { SetAlpha(in ? t : 1 - t); }));
+  return Restart(_routine, Tween(duration, [this, in](float t) { SetAlpha(in ? t : 1 - t); }, clock));
 }
 
 void Fader::BounceColor(float duration, Color startColor, Color endColor, float alpha) {

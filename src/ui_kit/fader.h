@@ -14,7 +14,7 @@ class Fader : public Component {
   static constexpr float kOwnAlpha = -1;
 
   // A fade and a colour effect each stop the other. Fading in shows the object; fading out does not hide it.
-  RoutineHandle Fade(FadeDirection direction, float duration);
+  RoutineHandle Fade(FadeDirection direction, float duration, Time::Clock clock = Time::Game);
   // Back and forth, `duration` each way, until stopped.
   void BounceColor(float duration, Color startColor, Color endColor, float alpha = kOwnAlpha);
   void BounceColorRainbow(float duration, float alpha = kOwnAlpha);

@@ -4,7 +4,9 @@
 
 namespace bw {
 
-RoutineHandle Scaler::Pulse() { return _bouncing ? _pulseRoutine : Restart(_pulseRoutine, DoPulse()); }
+RoutineHandle Scaler::Pulse(Time::Clock clock) {
+  return _bouncing ? _pulseRoutine : Restart(_pulseRoutine, DoPulse(clock));
+}
 
 RoutineHandle Scaler::Bounce() {
   if (_bouncing && _bounceRoutine.IsRunning()) return _bounceRoutine;
@@ -32,8 +34,8 @@ void Scaler::ShowPulseAt(float t) {
   Object().SetScale(_startScale * SmoothStep(1.F, _settings.maxScale, 1 - std::abs(2 * t - 1)));
 }
 
-Routine Scaler::DoPulse() {
-  return Tween(_settings.pulseDuration, [this](float t) { ShowPulseAt(t); });
+Routine Scaler::DoPulse(Time::Clock clock) {
+  return Tween(_settings.pulseDuration, [this](float t) { ShowPulseAt(t); }, clock);
 }
 
 // One flat loop, so that a bounce that goes on for ever allocates nothing.

@@ -17,7 +17,7 @@ class Scaler : public Component {
   explicit Scaler(ScalerSettings settings = {}) : _settings(settings) {}
 
   // Starts over when it is already pulsing; does nothing while it bounces.
-  RoutineHandle Pulse();
+  RoutineHandle Pulse(Time::Clock clock = Time::Game);
   RoutineHandle Bounce();
   // The bounce ends after its present pulse.
   void Stop() { _bouncing = false; }
@@ -31,7 +31,7 @@ class Scaler : public Component {
 
  private:
   void ShowPulseAt(float t);
-  Routine DoPulse();
+  Routine DoPulse(Time::Clock clock);
   Routine DoBounce();
 
   ScalerSettings _settings;

@@ -20,7 +20,8 @@ TextStyle OneLine(TextStyle style) {
 
 Button& TextButton(Widget& parent, std::string_view face, std::string term, Frame frame) {
   auto& button = parent.Add<Button>(term, Sprites::Get(face), frame);
-  Label(button.Face(), std::move(term), OneLine(OutlinedTitle(26)), Overlay(kButtonPadding));
+  // A long label takes two lines sooner than small letters.
+  Label(button.Face(), std::move(term), OutlinedTitle(26), Overlay(kButtonPadding));
   return button;
 }
 

@@ -21,16 +21,25 @@ inline constexpr Color kBrick = Color::Hex(0xcf5340);
 inline constexpr Color kYearsBrown = Color::Hex(0x732e0d);
 inline constexpr Color kShade = Color::Hex(0x161a38).WithAlpha(0.45F);
 
+// The smallest text of the interface. Words too long for their place shrink no further than this: they wrap
+// onto another line, or their place grows.
+inline constexpr float kSmallestText = 15;
+
 // Dark text, for parchment.
 constexpr TextStyle Body(float size = 20, TextAlign align = TextAlign::Center) {
-  return {.size = size, .color = kInk, .align = align};
+  return {.size = size, .color = kInk, .align = align, .minSize = kSmallestText};
 }
 constexpr TextStyle Heading(float size = 22, TextAlign align = TextAlign::Center) {
-  return {.font = Font::Title, .size = size, .color = kWood, .align = align};
+  return {.font = Font::Title, .size = size, .color = kWood, .align = align, .minSize = kSmallestText};
 }
 // Light text with a dark outline: for pictures and coloured pieces, and for whatever flashes or turns yellow.
 constexpr TextStyle Outlined(float size = 24, TextAlign align = TextAlign::Center) {
-  return {.size = size, .color = kCream, .align = align, .outline = 1 + size / 14, .outlineColor = kInk};
+  return {.size = size,
+          .color = kCream,
+          .align = align,
+          .outline = 1 + size / 14,
+          .outlineColor = kInk,
+          .minSize = kSmallestText};
 }
 constexpr TextStyle OutlinedTitle(float size = 28, TextAlign align = TextAlign::Center) {
   TextStyle style = Outlined(size, align);

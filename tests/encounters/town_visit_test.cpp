@@ -62,6 +62,20 @@ class TownVisitTest : public GameTest {
     FinishVisit();
   }
 
+  // The child holds two Flyers and turns every Swimmer of its parents. Ends at the first offer.
+  void OfferTheSwimmersToAFlyer() {
+    MarryFirstMate();
+    ThePlayer().SetTrait1(LootFactory::Create(EquipmentType::Flyer));
+    ThePlayer().SetTrait2(LootFactory::Create(EquipmentType::Flyer));
+    Answer();
+    for (FlipCard* card : Board().Cards()) {
+      const auto trait = std::dynamic_pointer_cast<Equipment>(card->GetLoot());
+      if (trait && trait->Type() == EquipmentType::Swimmer) Click(*card);
+    }
+    TurnStatCards();
+    WaitUntil("the choice", MessageBox::IsOpenAndBlocking);
+  }
+
   void TurnStatCards() {
     for (FlipCard* card : Board().Cards()) {
       if (!IsLootTrait(*card->GetLoot()) && Board().FlipsRemaining() > 0) Click(*card);
@@ -255,19 +269,27 @@ TEST_F(TownVisitTest, TheFifthGenerationHasALegacyAndAGoldenChildItsBirthright) 
 
 TEST_F(TownVisitTest, ATraitWithoutRoomIsOfferedWhileTimeStandsStill) {
   ThePlayer().SetTrait1(LootFactory::Create(EquipmentType::Swimmer));
-  MarryFirstMate();
-  ThePlayer().SetTrait1(LootFactory::Create(EquipmentType::Flyer));
-  ThePlayer().SetTrait2(LootFactory::Create(EquipmentType::Flyer));
-  Answer();
-  for (FlipCard* card : Board().Cards()) {
-    const auto trait = std::dynamic_pointer_cast<Equipment>(card->GetLoot());
-    if (trait && trait->Type() == EquipmentType::Swimmer) Click(*card);
-  }
-  TurnStatCards();
-  WaitUntil("the choice", MessageBox::IsOpenAndBlocking);
+  OfferTheSwimmersToAFlyer();
   EXPECT_EQ(Time::Scale(), 0);
   Answer(1);
   FinishVisit();
+  EXPECT_EQ(ThePlayer().Trait2()->Type(), EquipmentType::Swimmer);
+}
+
+// Two copies of a trait are offered one after the other; the second offer must not look like the first one
+// ignoring its answer.
+TEST_F(TownVisitTest, ATraitOfferedAgainIsSeenToComeAgainWhileTimeStandsStill) {
+  ThePlayer().SetTrait1(LootFactory::Create(EquipmentType::Swimmer));
+  Mate(0).SetTrait1(LootFactory::Create(EquipmentType::Swimmer));
+  OfferTheSwimmersToAFlyer();
+  // At once, before the first offer has come to rest.
+  ClickAt(FindReachable("Option 2")->CanvasRect().Center());
+  EXPECT_EQ(Time::Scale(), 0);
+  ASSERT_TRUE(MessageBox::IsOpenAndBlocking());
+  EXPECT_LT(Scene::Find<MessageBox>()->Object().Tint().a, 1);
+  Answer(1);
+  FinishVisit();
+  EXPECT_EQ(ThePlayer().Trait1()->Type(), EquipmentType::Flyer);
   EXPECT_EQ(ThePlayer().Trait2()->Type(), EquipmentType::Swimmer);
 }
 

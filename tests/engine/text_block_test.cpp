@@ -65,5 +65,24 @@ TEST(TextBlock, ShrinksBeforeItSplitsAWordAndStaysReadable) {
   EXPECT_EQ(Laid("a b c", {0, 0}, {.wrap = false}).LineCount(), 1);
 }
 
+TEST(TextBlock, KeepsToOneLineDownToItsSmallestSizeAndThenWraps) {
+  const std::string_view text = "Como pez en el agua";
+  const TextStyle oneLine{.size = 26, .wrap = false, .minSize = 15};
+  const float width = Laid(text, Vec2(kEndless), oneLine).Size().x;
+  const TextBlock shrunk = Laid(text, {width * 0.8F, 44}, oneLine);
+  EXPECT_EQ(shrunk.LineCount(), 1);
+  EXPECT_GT(shrunk.Style().size, 20);
+
+  const Vec2 twoLines{width * 0.5F, 2 * 1.2F * 18};
+  const TextBlock wrapped = Laid(text, twoLines, oneLine);
+  EXPECT_EQ(wrapped.LineCount(), 2);
+  EXPECT_GT(wrapped.Style().size, 15);
+  EXPECT_LE(wrapped.Size().x, twoLines.x);
+  EXPECT_LE(wrapped.Size().y, twoLines.y);
+
+  EXPECT_EQ(Laid(text, {width * 0.4F, 26}, oneLine).Style().size, 15);
+  EXPECT_EQ(Laid("Como", {1, 1}, {.size = 12, .minSize = 15}).Style().size, 12);
+}
+
 }  // namespace
 }  // namespace bw

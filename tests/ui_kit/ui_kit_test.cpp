@@ -57,11 +57,20 @@ TEST_F(UiKitTest, BlockingMessagesQueueAndAPassiveOneGivesWay) {
   EXPECT_TRUE(MessageBox::IsOpenAndPassive());
 }
 
-TEST_F(UiKitTest, AMessageIsFullyShownWhenTimeStopsDuringItsFade) {
-  MessageBox::Show({});
+// A question that takes the place of one just like it is seen to be a new one, also while time stands still.
+TEST_F(UiKitTest, AMessagePopsUpInRealTimeAlsoWhileTimeStandsStill) {
+  const SceneObject& box = Scene::Find<MessageBox>()->Object();
+  MessageBox::Show({.title = "first"});
   Time::SetScale(0);
-  Frames(2);
-  EXPECT_EQ(Scene::Find<MessageBox>()->Object().Tint(), kWhite);
+  Wait(0.3F);
+  EXPECT_EQ(box.Tint(), kWhite);
+
+  MessageBox::Show({.title = "second"});
+  ClickAt(FindReachable("Option 0")->CanvasRect().Center());
+  EXPECT_EQ(MessageBox::Current().title, "second");
+  EXPECT_LT(box.Tint().a, 1);
+  Wait(0.3F);
+  EXPECT_EQ(box.Tint(), kWhite);
 }
 
 TEST_F(UiKitTest, TheNameFieldTakesTwentyFourCharactersAndEnterSubmitsIt) {
@@ -167,6 +176,20 @@ TEST_F(UiKitTest, EffectsEndOnTheirRestingValuesAndABounceOutlastsHiding) {
   Wait(1);
   EXPECT_EQ(object.Tint(), kWhite);
   EXPECT_EQ(object.Scale(), Vec2(1));
+}
+
+// A label too long for its button goes on two lines rather than turn unreadable.
+TEST_F(UiKitTest, AButtonsLabelNeverShrinksBelowTheSmallestTextAndStaysOnTheButton) {
+  for (const char* label : {"Como pez en el agua", "Grandmother's Ring", "Estrella de la arena"}) {
+    Button& button = kit::PlainButton(AddBox(), "", Sized(150, kit::kButtonSize.y));
+    Text& text = kit::LabelOf(button);
+    text.SetText(label);
+    EXPECT_GE(text.LaidOutStyle().size, kit::kSmallestText) << label;
+    const Rect letters = Rect::Around(text.CanvasRect().Center(), text.TextSize());
+    EXPECT_TRUE(button.CanvasRect().Contains(letters.min) && button.CanvasRect().Contains(letters.max))
+        << label;
+    button.Object().Destroy();
+  }
 }
 
 struct Model : Trackable, IPropertyChangeNotifier {};

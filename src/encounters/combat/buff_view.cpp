@@ -34,7 +34,11 @@ BuffView::BuffView(std::string name, StatBonusType stat, BuffRange range)
       _range(range) {}
 
 void BuffView::OnCreate() {
-  const TextStyle nameStyle{.size = 18, .color = kit::kCream, .align = TextAlign::Left, .wrap = false};
+  const TextStyle nameStyle{.size = 18,
+                            .color = kit::kCream,
+                            .align = TextAlign::Left,
+                            .wrap = false,
+                            .minSize = kit::kSmallestText};
   kit::Label(*this, "", nameStyle, Fill()).SetText(_name);
   _valueCallout = &Add<Readout>("Value", Sized(kFit, 30), kit::Outlined(21));
   _valueCallout->Show(LootFactory::GetIcon(_stat), _range.min == _range.max

@@ -84,7 +84,8 @@ void FlipCard::OnCreate() {
   _paper = &Face().Add<Image>("Paper");
   _rareGlow = &kit::Icon(Face(), "encounters/card_rare", Fill());
   _rareGlow->Object().Add<Fader>();
-  _content = &Face().Add("Content", Fill(), InColumn(0, {10, 16, 10, 12}));
+  // Narrow sides, so that the longest word of a name fits at the smallest size of text.
+  _content = &Face().Add("Content", Fill(), InColumn(0, {8, 16, 8, 12}));
   _content->Object().Add<Scaler>(ScalerSettings{.maxScale = 1.3F, .pulseDuration = 0.4F});
   _icon = &_content->Add<Image>("Icon", nullptr, Sized(70, 70));
   _caption = &kit::Label(*_content, "", kit::Body(), Fill());

@@ -15,7 +15,12 @@ struct Date {
 // The clocks, in seconds. Game time runs at Scale() times real time and stands still at 0.
 class Time {
  public:
+  // Game time, which the rules and most effects follow, or real time, which runs on while game time stands
+  // still.
+  enum Clock { Game, Real };
+
   static double Now() { return _now; }
+  static double Now(Clock clock) { return clock == Game ? _now : _unscaledNow; }
   // Game seconds since an earlier Now().
   static float Since(double start) { return static_cast<float>(_now - start); }
   // The length of this frame in game time.

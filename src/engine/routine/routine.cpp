@@ -105,10 +105,10 @@ void Seconds::await_suspend(Routine::Coroutine waiter) const {
   task.wakeTime = Time::Now() + _seconds;
 }
 
-Routine Tween(float seconds, std::function<void(float)> step) {
-  const double start = Time::Now();
-  while (Time::Since(start) < seconds) {
-    step(Time::Since(start) / seconds);
+Routine Tween(float seconds, std::function<void(float)> step, Time::Clock clock) {
+  const double start = Time::Now(clock);
+  for (float since = 0; since < seconds; since = static_cast<float>(Time::Now(clock) - start)) {
+    step(since / seconds);
     co_await NextFrame();
   }
   step(1);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/base/time.h"
+
 namespace bw {
 
 struct RoutineTask;
@@ -87,9 +89,9 @@ class [[nodiscard]] Seconds {
 // Frames go on while game time stands still.
 inline Seconds NextFrame() { return Seconds(0); }
 
-// Calls `step` now with 0, and then in every frame with the share of `seconds` that has passed, lastly
-// with 1.
-Routine Tween(float seconds, std::function<void(float)> step);
+// Calls `step` now with 0, and then in every frame with the share of `seconds` that has passed on `clock`,
+// lastly with 1.
+Routine Tween(float seconds, std::function<void(float)> step, Time::Clock clock = Time::Game);
 
 // Waits frame by frame while `condition` holds; not at all when it does not.
 Routine WaitWhile(std::function<bool()> condition);

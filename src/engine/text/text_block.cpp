@@ -27,14 +27,24 @@ void TextBlock::Layout(std::string_view text, const TextStyle& style, Vec2 room)
   room += kSlack;
 
   _style = style;
-  const float smallest = std::min(style.size, std::max(style.size * kSmallestShare, kSmallestSize));
-  while (true) {
+  const float readable =
+      style.minSize > 0 ? style.minSize : std::max(style.size * kSmallestShare, kSmallestSize);
+  const float smallest = std::min(style.size, readable);
+  for (bool wrap = style.wrap;;) {
     const bool lastTry = _style.size <= smallest;
-    BreakLines(style.wrap ? room.x / _style.size : std::numeric_limits<float>::infinity(), lastTry);
+    BreakLines(wrap ? room.x / _style.size : std::numeric_limits<float>::infinity(), lastTry);
     // The letters of a lone line need none of the space that keeps lines apart.
     const float height = _lines.size() == 1 ? _style.size : _size.y;
-    if (lastTry || (_size.x <= room.x && height <= room.y)) break;
-    _style.size = std::max(smallest, _style.size * kShrinkStep);
+    if (_size.x <= room.x && height <= room.y) break;
+    if (!lastTry) {
+      _style.size = std::max(smallest, _style.size * kShrinkStep);
+    } else if (!wrap && style.minSize > 0) {
+      // A line that may shrink no further is broken after all, and its lines are as large as they fit.
+      wrap = true;
+      _style.size = style.size;
+    } else {
+      break;
+    }
   }
   _style.outline *= style.size > 0 ? _style.size / style.size : 1;
   PlaceGlyphs();

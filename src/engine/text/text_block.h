@@ -21,7 +21,11 @@ struct TextStyle {
   float outline = 0;  // width, in canvas units
   Color outlineColor = kBlack;
   bool shadow = false;
+  // Without it a text keeps to one line for as long as it may shrink; see minSize.
   bool wrap = true;
+  // Shrinking to fit stops at this size, and a text that would rather keep to one line then wraps after all.
+  // With 0 it stops at half the size, but not under 10, and such a text stays on its line.
+  float minSize = 0;
 
   bool operator==(const TextStyle&) const = default;
 };

@@ -36,6 +36,11 @@ Vec2 Text::TextSize() const {
   return _block.Size();
 }
 
+const TextStyle& Text::LaidOutStyle() const {
+  Size();
+  return _block.Style();
+}
+
 void Text::Draw(Painter& painter) const {
   if (_text.empty()) return;
   const Vec2 size = _block.Size();

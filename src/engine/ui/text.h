@@ -24,8 +24,9 @@ class Text : public Widget {
   // Where a text of width kFit wraps.
   void SetMaxWidth(float width);
 
-  // The size of the letters as laid out.
+  // The size of the letters as laid out, and their style after any shrinking.
   Vec2 TextSize() const;
+  const TextStyle& LaidOutStyle() const;
 
   void Draw(Painter& painter) const override;
 

@@ -41,7 +41,8 @@ void BuildButton::OnCreate() {
 
   Face().SetFlow(InColumn(0, Insets::All(4)));
   Face().Add<Image>("NodeIcon", picture).SetColor(IsLocked() ? kLockedTint : kWhite);
-  kit::Label(Face(), "", kit::Body(15), Sized(kFill, 20)).SetText(name);
+  // A long name takes a second line from the picture.
+  kit::Label(Face(), "", kit::Body(kit::kSmallestText), Sized(kFill, kFit)).SetText(name);
   AddBadge();
 
   if (!GameControl::IsMobile()) {

@@ -43,7 +43,7 @@ void QuestView::OnCreate() {
   _circleHighlight = &kit::Icon(picture, "quests/highlight", Overlay(Insets::All(-14)));
   _icon = &picture.Add<Image>("Icon");
   _checkmark = &kit::Icon(picture, "icons/check", At(Anchor::BottomRight, {40, 40}, {18, -2}));
-  _title = &kit::Label(Face(), "", kit::Body(15), Fill());
+  _title = &kit::Label(Face(), "", kit::Body(kit::kSmallestText), Fill());
   _reward = &Face().Add<RewardView>("Reward", 23);
   _pip = &kit::Icon(Face(), "icons/pip", At(Anchor::TopRight, {34, 34}, {5, 5}));
   SetSelected(false);

@@ -175,7 +175,7 @@ const ShotSeries kHero("hero", [](Studio& studio) {
   studio.Settle();
 
   using enum EquipmentType;
-  for (const EquipmentType trait : {Chief, FireWalker, Vampire})
+  for (const EquipmentType trait : {Swimmer, FireWalker, Vampire})
     player.ChooseTraitToReplace(LootFactory::Create(trait));
   studio.Wait(0.5F);
   studio.Shoot("trait_choice");
