@@ -6,6 +6,7 @@
 #include "hud/sidebar/sidebar.h"
 #include "ui_kit/sliding_panel.h"
 #include "ui_kit/theme.h"
+#include "ui_kit/tooltip.h"
 #include "world/nodes/node.h"
 
 namespace bw {
@@ -27,6 +28,7 @@ void BuildBar::OnCreate() {
   Image& panel = kit::Panel(*this, Sized(kFit, kFit), Padded(kPadding));
   _buttonRow = &panel.Add("BuildButtons", Sized(kFit, kFit), InRow(6));
   _titleText = &kit::Ribbon(panel, "", At(Anchor::Top, kRibbonSize, {0, 22}));
+  Object().Add<TooltipGroup>();
 
   _slidingPanel = &Object().Add<SlidingPanel>(SlideDirection::Down);
   // It may turn back half-way out, without ever having been hidden.
