@@ -2,8 +2,8 @@
 
 #include "characters/player.h"
 #include "core/game_manager.h"
+#include "hud/action_bar.h"
 #include "hud/building/build_button.h"
-#include "hud/sidebar/sidebar.h"
 #include "ui_kit/sliding_panel.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/tooltip.h"
@@ -12,8 +12,8 @@
 namespace bw {
 namespace {
 
-// In the middle of the room that the sidebar leaves...
-const Frame kCentered = At(Anchor::Bottom, {kFit, kFit}, {-Sidebar::kWidth / 2, 6});
+// Under the middle of the view...
+const Frame kCentered = At(Anchor::Bottom, {kFit, kFit}, {0, 6});
 // ...unless the enter button needs that place, or there is only the tear-down to offer.
 const Frame kInCorner = At(Anchor::BottomLeft, {kFit, kFit}, {40, 6});
 
@@ -35,6 +35,11 @@ void BuildBar::OnCreate() {
   _slidingPanel->OpenChanged.Subscribe(this, [this](bool open) {
     if (open) Rebuild();
   });
+  RequestUpdates();
+}
+
+void BuildBar::OnUpdate() {
+  if (GetFrame().anchor == kCentered.anchor) KeepUnderTheView(*this);
 }
 
 void BuildBar::Rebuild() {
