@@ -21,6 +21,12 @@ void BuildMenuScene(SceneObject& root) {
   backdrop.Add<SpriteRenderer>(picture, 0, SortingLayer::Ground);
   backdrop.SetScale(2 * kCameraSize * kArtUnitsPerWorldUnit / picture->size.y);
   auto& clouds = root.AddChild("MenuCloudParticles").Add<ParticleSystem>("MenuCloudParticles");
+  // The apple tree and the family stand in front of the clouds. Their drawing is the left edge of the
+  // picture.
+  const Sprite* foreground = Sprites::Get("title/foreground");
+  SceneObject& tree = backdrop.AddChild("Foreground");
+  tree.Add<SpriteRenderer>(foreground, 0, SortingLayer::Top);
+  tree.SetLocalPosition({(foreground->size.x - picture->size.x) / 2 / kArtUnitsPerWorldUnit, 0});
 
   auto& music = root.AddChild("Music").Add<MusicManager>();
   root.Add<QuitScript>();

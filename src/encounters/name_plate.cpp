@@ -3,6 +3,7 @@
 #include "hud/views/life_bar.h"
 #include "ui_kit/data_binding.h"
 #include "ui_kit/theme.h"
+#include "ui_kit/tooltip.h"
 
 namespace bw {
 
@@ -11,6 +12,7 @@ NamePlate::NamePlate(Frame frame) : Image(Sprites::Get("ui/panel"), frame, InCol
 void NamePlate::OnCreate() {
   kit::Label(*this, "", kit::Heading(), Fill()).Object().Add<TextBinding>("Name");
   _lifeBar = &Add<LifeBar>("Life", Sized(kFill, 44));
+  Object().Add<TooltipGroup>();
 }
 
 }  // namespace bw

@@ -1,14 +1,21 @@
 #include "hud/action_bar.h"
 
+#include "core/camera/camera_controller.h"
 #include "core/game_manager.h"
-#include "hud/sidebar/sidebar.h"
 #include "ui_kit/sliding_panel.h"
 #include "ui_kit/theme.h"
 
 namespace bw {
 
-// In the middle of what the sidebar leaves of the screen.
-ActionBar::ActionBar() : Widget(At(Anchor::Bottom, {240, 68}, {-Sidebar::kWidth / 2, 12})) {}
+void KeepUnderTheView(Widget& widget) {
+  Frame frame = widget.GetFrame();
+  const float middle = GameManager::Instance().GetCameraController().CanvasFocus().x;
+  if (frame.offset.x == middle) return;
+  frame.offset.x = middle;
+  widget.SetFrame(frame);
+}
+
+ActionBar::ActionBar() : Widget(At(Anchor::Bottom, {240, 68}, {0, 12})) {}
 
 void ActionBar::SetText(std::string text) { kit::LabelOf(*_enterButton).SetText(std::move(text)); }
 
@@ -21,6 +28,7 @@ void ActionBar::OnCreate() {
       game.OnEnterButtonClicked();
   });
   _slidingPanel = &Object().Add<SlidingPanel>(SlideDirection::Down);
+  RequestUpdates();
 }
 
 }  // namespace bw

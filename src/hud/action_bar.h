@@ -6,6 +6,10 @@ namespace bw {
 
 class SlidingPanel;
 
+// Keeps a widget at the bottom of the screen under the middle of the view, which moves aside while the
+// sidebar is open.
+void KeepUnderTheView(Widget& widget);
+
 // The button with which the hero enters the place on which they stand.
 class ActionBar : public Widget {
  public:
@@ -17,6 +21,7 @@ class ActionBar : public Widget {
 
  protected:
   void OnCreate() override;
+  void OnUpdate() override { KeepUnderTheView(*this); }
 
  private:
   Button* _enterButton = nullptr;

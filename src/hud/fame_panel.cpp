@@ -53,6 +53,7 @@ void FamePanel::OnCreate() {
   BuildPlate();
   BuildButtons();
   SetTopFamePanelVisibility();
+  Object().Add<TooltipGroup>();
   _slidingPanel = &Object().Add<SlidingPanel>(SlideDirection::Left);
 }
 

@@ -1,5 +1,7 @@
 #include "ui_kit/tooltip.h"
 
+#include <numeric>
+
 #include "core/game_control.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
@@ -14,6 +16,58 @@ constexpr float kGap = 8;
 constexpr float kMaxTextWidth = 300;
 
 bool IsTouched() { return !Input::Touches().empty(); }
+
+Rect Joined(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+// A side of the target: the axis along which the window leaves it, and which way.
+struct Side {
+  int axis;
+  float sign;
+};
+
+constexpr Side kAbove{1, 1};
+constexpr Side kBelow{1, -1};
+constexpr Side kLeft{0, -1};
+constexpr Side kRight{0, 1};
+
+struct Spot {
+  Vec2 middle;
+  float room;   // in windows, from the parts to the edge of the screen
+  float reach;  // how far beyond the target the parts push the window
+};
+
+// The nearest place on that side of the target (the first part) for a window of `size`. The window faces the
+// target, and clears whatever parts lie across its way there; it may slide along the target to pass them.
+Spot SpotOn(Side side, std::span<const Rect> parts, Vec2 size) {
+  const Rect& target = parts.front();
+  const int along = side.axis;
+  const int across = 1 - along;
+  const float half = size[across] / 2;
+  std::vector<float> middles{target.Center()[across]};
+  for (const Rect& part : parts) {
+    for (const float middle : {part.min[across] - kGap - half, part.max[across] + kGap + half}) {
+      if (middle > target.min[across] && middle < target.max[across]) middles.push_back(middle);
+    }
+  }
+
+  const float start = side.sign > 0 ? target.max[along] : target.min[along];
+  std::optional<Spot> nearest;
+  for (float middle : middles) {
+    middle = std::clamp(middle, kCanvasRect.min[across] + half, kCanvasRect.max[across] - half);
+    float edge = start;
+    for (const Rect& part : parts) {
+      if (part.max[across] <= middle - half - kGap || part.min[across] >= middle + half + kGap) continue;
+      edge = side.sign > 0 ? std::max(edge, part.max[along]) : std::min(edge, part.min[along]);
+    }
+    Vec2 place;
+    place[across] = middle;
+    place[along] = edge + side.sign * (kGap + size[along] / 2);
+    const float room = (side.sign > 0 ? kCanvasRect.max[along] - edge : edge - kCanvasRect.min[along]) - kGap;
+    const Spot spot{place, room / size[along], std::abs(edge - start)};
+    if (!nearest || spot.reach < nearest->reach) nearest = spot;
+  }
+  return *nearest;
+}
 
 }  // namespace
 
@@ -30,8 +84,7 @@ void Tooltip::SetTerm(std::string term) {
 void Tooltip::Open() {
   if (_text.empty()) return;
   _speaking = this;
-  TooltipWindow::Open(Object().Get<Widget>()->CanvasRect(), _textIsLocKey ? Localize(_text) : _text,
-                      _xOffset);
+  TooltipWindow::Open(KeptClear(), _textIsLocKey ? Localize(_text) : _text);
 }
 
 void Tooltip::OnCreate() {
@@ -50,6 +103,18 @@ void Tooltip::Close() {
   TooltipWindow::Close();
 }
 
+// The widget and, when it belongs to a group, every picture and word of the group that shows.
+std::vector<Rect> Tooltip::KeptClear() const {
+  std::vector<Rect> parts{Object().Get<Widget>()->CanvasRect()};
+  if (const TooltipGroup* group = Object().GetInParents<TooltipGroup>()) {
+    for (const Widget* part : group->Object().GetAllInChildren<Widget>()) {
+      const bool shows = dynamic_cast<const Image*>(part) || dynamic_cast<const Text*>(part);
+      if (shows && part->IsActive()) parts.push_back(part->CanvasRect());
+    }
+  }
+  return parts;
+}
+
 Routine Tooltip::TrackPress() {
   co_await WaitWhile([start = Time::Now()] { return IsTouched() && Time::Since(start) < kLongPressTime; });
   if (!IsTouched()) co_return;
@@ -61,11 +126,11 @@ Routine Tooltip::TrackPress() {
 TooltipWindow::TooltipWindow()
     : Image(Sprites::Get("ui/panel_dark"), Free({kFit, kFit}), Padded(Insets::Sides(16, 11))) {}
 
-void TooltipWindow::Open(const Rect& target, std::string text, float xOffset) {
+void TooltipWindow::Open(std::span<const Rect> parts, std::string text) {
   if (!_instance) return;
   _instance->_text->SetText(std::move(text));
   _instance->SetVisible(true);
-  _instance->Object().SetPosition(Placement(target, _instance->Size(), xOffset));
+  _instance->Object().SetPosition(Placement(parts, _instance->Size()));
 }
 
 void TooltipWindow::Close() {
@@ -74,15 +139,24 @@ void TooltipWindow::Close() {
 
 bool TooltipWindow::IsOpen() { return _instance && _instance->Visible(); }
 
-Vec2 TooltipWindow::Placement(const Rect& target, Vec2 size, float xOffset) {
-  const Vec2 half = size / 2.F;
-  Vec2 middle{target.Center().x, target.max.y + kGap + half.y};
-  if (xOffset != 0 || middle.y + half.y > kCanvasRect.max.y) {
-    middle = {target.min.x - kGap - half.x, target.Center().y};
-    if (middle.x - half.x < kCanvasRect.min.x) middle.x = target.max.x + kGap + half.x;
-    middle.x += xOffset * kCanvasSize.x;
+// A widget on its own has the window above it, or else beside it. A group has it off its long side: above or
+// below a bar, beside a column. Where nothing fits, it goes where there is the most room.
+Vec2 TooltipWindow::Placement(std::span<const Rect> parts, Vec2 size) {
+  const Rect group = std::accumulate(parts.begin(), parts.end(), parts.front(), Joined);
+  const Spot above = SpotOn(kAbove, parts, size);
+  const Spot below = SpotOn(kBelow, parts, size);
+  const Spot left = SpotOn(kLeft, parts, size);
+  const Spot right = SpotOn(kRight, parts, size);
+  const Spot* beside = left.room > right.room ? &left : &right;
+  std::array order{&above, beside, &below};
+  if (parts.size() > 1) {
+    order = group.Size().y > group.Size().x ? std::array{beside, &above, &below}
+                                            : std::array{&above, &below, beside};
   }
-  return Rect{kCanvasRect.min + half, kCanvasRect.max - half}.Clamp(middle);
+  const auto fits = std::ranges::find_if(order, [](const Spot* spot) { return spot->room >= 1; });
+  const Spot& spot = fits != order.end() ? **fits : *std::ranges::max(order, {}, &Spot::room);
+  const Vec2 half = size / 2.F;
+  return Rect{kCanvasRect.min + half, kCanvasRect.max - half}.Clamp(spot.middle);
 }
 
 void TooltipWindow::OnCreate() {

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <span>
+
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace bw {
 
 // A help text for the widget on its object: shown under the mouse or, on a phone, under a resting finger.
+// Where there is room, its window covers neither the widget nor the group that the widget belongs to.
 class Tooltip : public Component {
  public:
-  // `xOffset`, in screen widths, puts the window beside the widget and shifts it right.
-  explicit Tooltip(std::string term = {}, float xOffset = 0) : _text(std::move(term)), _xOffset(xOffset) {}
+  explicit Tooltip(std::string term = {}) : _text(std::move(term)) {}
 
   // A finished text in place of a term. An empty one means no tooltip.
   void SetText(std::string text);
@@ -24,27 +26,32 @@ class Tooltip : public Component {
  private:
   void Close();
   Routine TrackPress();
+  std::vector<Rect> KeptClear() const;
 
   // Whose text the window shows, so that a widget that disappears takes only its own text along.
   static inline const Tooltip* _speaking = nullptr;
 
   std::string _text;
   bool _textIsLocKey = true;
-  float _xOffset;
 };
+
+// Marks a widget whose tooltips leave all of it in sight, as far as it shows: a bar of buttons under its
+// title, a column of buttons, a card. A tooltip belongs to the nearest group among its object's ancestors.
+class TooltipGroup : public Component {};
 
 // The one window in which tooltips show. A click or a new touch anywhere closes it.
 class TooltipWindow : public Image {
  public:
   TooltipWindow();
 
-  // `target` is on the screen canvas.
-  static void Open(const Rect& target, std::string text, float xOffset);
+  // `parts` are on the screen canvas: the widget that the text explains, then the rest of its group.
+  static void Open(std::span<const Rect> parts, std::string text);
   static void Close();
   static bool IsOpen();
 
-  // The middle of a window of `size`: above the target where there is room, else beside it; always on screen.
-  static Vec2 Placement(const Rect& target, Vec2 size, float xOffset);
+  // The middle of a window of `size` that faces the first of `parts` and covers none of them, where there
+  // is room; always on the screen.
+  static Vec2 Placement(std::span<const Rect> parts, Vec2 size);
 
  protected:
   void OnCreate() override;

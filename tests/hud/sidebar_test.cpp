@@ -3,6 +3,7 @@
 #include "characters/character_factory.h"
 #include "characters/lifespan_tracker.h"
 #include "characters/player.h"
+#include "core/camera/camera_controller.h"
 #include "core/game_manager.h"
 #include "engine/ui/canvas.h"
 #include "hud/action_bar.h"
@@ -104,6 +105,25 @@ TEST_F(SidebarTest, TheFamePanelOpensNoWindowOverAnEncounter) {
   game.GetFamePanel().GetSlidingPanel().SetOpen(true);
   Click("icons/quests");
   EXPECT_FALSE(game.GetQuestsWindow().GetSlidingPanel().Open());
+}
+
+TEST_F(SidebarTest, TheEnterButtonStaysUnderTheHeroWhileTheViewMakesRoomForTheSidebar) {
+  const Widget& enter = GameManager::Instance().GetActionBar().EnterButton();
+  const CameraController& view = GameManager::Instance().GetCameraController();
+  const auto underTheHero = [&] {
+    return std::abs(enter.CanvasRect().Center().x - CanvasPosition(ThePlayer().Object()).x) < 1;
+  };
+  Wait(1);
+  for (const bool open : {false, true}) {
+    Click("icons/arrow");
+    int framesAside = 0;
+    WaitUntil("the view", [&] {
+      framesAside += underTheHero() ? 0 : 1;
+      return Bar().Visible() == open && !view.Moving();
+    });
+    EXPECT_EQ(framesAside, 0);
+    EXPECT_EQ(enter.CanvasRect().Center().x, open ? -Sidebar::kWidth / 2 : 0);
+  }
 }
 
 TEST(FameTier, ChangesExactlyAtItsThresholds) {

@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "core/saves/save_load_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/render/graphic.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
@@ -137,6 +138,17 @@ TEST_F(MenuTest, SettingsAndTheLanguageTakeEffectAtOnceAndAreStored) {
   Await(MenuState::Settings);
   EXPECT_EQ(kit::LabelOf(static_cast<Control&>(*FindReachable("Credits"))).GetText(), "Créditos");
   EXPECT_FALSE(FindReachable("Website")) << "a button without a link";
+}
+
+TEST_F(MenuTest, TheTitlesCloudsDriftBetweenTheSkyAndTheAppleTree) {
+  const auto depth = [](std::string_view name) {
+    const SceneObject* object = Scene::Root().FindDescendant(name);
+    const Graphic* graphic = object ? object->GetGraphic() : nullptr;
+    return graphic ? std::pair(graphic->GetSortingLayer(), graphic->SortingOrder())
+                   : std::pair(SortingLayer::Ground, std::numeric_limits<int>::min());
+  };
+  EXPECT_LT(depth("Backdrop"), depth("MenuCloudParticles"));
+  EXPECT_LT(depth("MenuCloudParticles"), depth("Foreground"));
 }
 
 class HalloweenPhoneMenuTest : public MenuTest {

@@ -1,6 +1,16 @@
+#include "characters/hero.h"
+#include "characters/player.h"
+#include "core/game_manager.h"
+#include "encounters/town/mate_info_view.h"
 #include "engine/base/time.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "hud/building/build_bar.h"
+#include "hud/fame_panel.h"
+#include "loot/loot_factory.h"
+#include "places/towns/town.h"
+#include "playtest/encounter_staging.h"
 #include "support/game_test.h"
 #include "ui_kit/data_binding.h"
 #include "ui_kit/fader.h"
@@ -10,6 +20,7 @@
 #include "ui_kit/theme.h"
 #include "ui_kit/toaster.h"
 #include "ui_kit/tooltip.h"
+#include "world/world_area.h"
 
 namespace bw {
 namespace {
@@ -147,13 +158,92 @@ TEST_F(PhoneUiKitTest, ATooltipWaitsForAFingerThatRestsAndGoesWhenItLifts) {
   EXPECT_FALSE(TooltipWindow::IsOpen());
 }
 
-TEST(TooltipPlacement, StaysOnTheScreenAndOffItsTarget) {
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// How far apart two boxes are, along the axis on which they do not overlap.
+float Distance(const Rect& a, const Rect& b) {
+  return std::max({b.min.x - a.max.x, a.min.x - b.max.x, b.min.y - a.max.y, a.min.y - b.max.y});
+}
+
+TEST(TooltipPlacement, GoesNextToWhatItExplainsFacingItAndStaysOnTheScreen) {
   const Vec2 size{300, 80};
-  for (const Vec2 at : {Vec2{0, 0}, {620, 0}, {-620, 340}, {620, 340}, {-620, -340}}) {
-    const Rect window = Rect::Around(TooltipWindow::Placement(Rect::Around(at, {40, 40}), size, 0), size);
-    EXPECT_TRUE(kCanvasRect.Contains(window.min) && kCanvasRect.Contains(window.max));
-    EXPECT_FALSE(window.Contains(at));
+  const Rect middles{kCanvasRect.min + size / 2.F, kCanvasRect.max - size / 2.F};
+  for (const float x : {-620.F, -300.F, 0.F, 300.F, 620.F}) {
+    for (const float y : {-340.F, 0.F, 340.F}) {
+      const Rect target = Rect::Around({x, y}, {40, 40});
+      // Alone, at the end of a column, and at the end of a row.
+      const Rect column{{target.min.x, std::max(y - 300, -360.F)}, {target.max.x, std::min(y + 300, 360.F)}};
+      const Rect row{{std::max(x - 600, -640.F), target.min.y}, {std::min(x + 600, 640.F), target.max.y}};
+      using Parts = std::vector<Rect>;
+      for (const auto& [parts, besideIt] :
+           {std::pair{Parts{target}, y > 300}, {Parts{target, column}, true}, {Parts{target, row}, false}}) {
+        SCOPED_TRACE(testing::Message() << "at " << x << ", " << y << " with " << parts.back().Size().x
+                                        << " by " << parts.back().Size().y);
+        const Vec2 middle = TooltipWindow::Placement(parts, size);
+        const Rect window = Rect::Around(middle, size);
+        EXPECT_EQ(middles.Clamp(middle), middle);
+        EXPECT_FALSE(Overlap(window, parts.back()));
+        EXPECT_LT(Distance(window, parts.back()), 10);
+        const bool beside = window.max.x <= target.min.x || window.min.x >= target.max.x;
+        EXPECT_EQ(beside, besideIt);
+        EXPECT_EQ(beside ? middle.y : middle.x, middles.Clamp(target.Center())[beside ? 1 : 0]);
+      }
+    }
   }
+}
+
+TEST(TooltipPlacement, SlidesAlongItsWidgetToPassTheRestOfTheGroup) {
+  // The top of a column of buttons, beside the end of a row of labels.
+  const Rect button = Rect::Around({-600, 100}, {60, 66});
+  const Rect shelf{{-560, 125}, {-400, 175}};
+  const std::vector parts{button, shelf, Rect::Around({-600, 28}, {60, 66}),
+                          Rect::Around({-600, -44}, {60, 66})};
+  const Vec2 size{150, 40};
+  const Rect window = Rect::Around(TooltipWindow::Placement(parts, size), size);
+  EXPECT_FALSE(Overlap(window, shelf));
+  EXPECT_NEAR(window.min.x, button.max.x, 10);
+  EXPECT_GT(window.max.y, button.min.y);
+  EXPECT_LT(window.min.y, button.max.y);
+}
+
+// The cases that players met.
+class TooltipInPlayTest : public GameTest {
+ protected:
+  // Where the tooltip of the widget of that name shows when the mouse comes over it.
+  Rect TooltipOf(std::string_view name) {
+    WaitUntil(name, [&] { return FindReachable(name) != nullptr; });
+    Hover(*FindReachable(name));
+    EXPECT_TRUE(TooltipWindow::IsOpen()) << name;
+    const Rect window = Scene::Find<TooltipWindow>()->CanvasRect();
+    Hover(kCanvasRect.min);
+    return window;
+  }
+
+  // Whether the window covers a picture or a word below `object`.
+  static bool Covers(const Rect& window, const SceneObject& object) {
+    return std::ranges::any_of(object.GetAllInChildren<Widget>(), [&](const Widget* widget) {
+      const bool shows = dynamic_cast<const Image*>(widget) || dynamic_cast<const Text*>(widget);
+      return shows && widget->IsActive() && Overlap(window, widget->CanvasRect());
+    });
+  }
+};
+
+TEST_F(TooltipInPlayTest, ATooltipLeavesItsControlAndTheLabelsBesideItInSight) {
+  const SceneObject& famePanel = GameManager::Instance().GetFamePanel().Object();
+  for (const char* button : {"icons/quests", "icons/blueprints", "icons/pause"}) {
+    EXPECT_FALSE(Covers(TooltipOf(button), famePanel)) << button;
+  }
+
+  Teleport(*ThePlayer().HostWorldArea()->FindNodes(NodeType::BuildLocation).front());
+  EXPECT_FALSE(Covers(TooltipOf("Build District"), GameManager::Instance().GetBuildBar().Object()));
+
+  Town& town = GrowHomeTown();
+  town.Mates().front()->SetTrait1(LootFactory::Create(EquipmentType::Chief));
+  Teleport(town);
+  EnterTown(*this);
+  EXPECT_FALSE(Covers(TooltipOf("Trait1"), Scene::Find<MateInfoView>()->Object()));
 }
 
 TEST_F(UiKitTest, EffectsEndOnTheirRestingValuesAndABounceOutlastsHiding) {

@@ -131,15 +131,19 @@ void Driver::Drag(Vec2 from, Vec2 to) {
   }
 }
 
-void Driver::Click(const Widget& widget) {
+void Driver::Click(const Widget& widget) { ClickAt(RestingPlace(widget)); }
+
+void Driver::Hover(const Widget& widget) { Hover(RestingPlace(widget)); }
+
+Vec2 Driver::RestingPlace(const Widget& widget) {
   const Ref<const Widget> target = &widget;
   std::optional<Vec2> place;
-  WaitUntil(fmt::format("\"{}\" to be clickable", widget.Object().Name()), [&] {
+  WaitUntil(fmt::format("\"{}\" to be reachable", widget.Object().Name()), [&] {
     if (!target || !Interface::IsReachable(*target)) return false;
     const auto before = std::exchange(place, target->CanvasRect().Center());
     return before && glm::length(*place - *before) < 1;
   });
-  ClickAt(*place);
+  return *place;
 }
 
 void Driver::Click(std::string_view name) {

@@ -52,6 +52,8 @@ class Driver : public Trackable {
   void Press(Key key);
   void Type(std::string_view text);
   void Hover(Vec2 point);
+  // Waits until the widget can be reached and has come to rest.
+  void Hover(const Widget& widget);
   void ClickAt(Vec2 point);
   void RightClickAt(Vec2 point);
   void Drag(Vec2 from, Vec2 to);
@@ -83,6 +85,9 @@ class Driver : public Trackable {
   void Capture(const std::filesystem::path& file);
 
  private:
+  // The middle of the widget, once the player can reach it and it has come to rest.
+  Vec2 RestingPlace(const Widget& widget);
+
   DriverOptions _options;
   std::filesystem::path _temporaryFolder;
   std::vector<std::string> _problems;

@@ -10,8 +10,8 @@ namespace bw {
 namespace {
 
 constexpr Rect kBounds{{-6.5F, -5.5F}, {25.5F, 26.5F}};
-// In widths of the view.
-constexpr float kViewportOffset = Sidebar::kWidth / 2 / kCanvasSize.x;
+// While the sidebar is open, the view centres its target in the middle of what the sidebar leaves free.
+constexpr float kSidebarShift = Sidebar::kWidth / 2;
 
 // Speeds are this many times the way still to go, each second, but never less than kSlowest.
 constexpr float kMoveRate = 4;
@@ -40,8 +40,11 @@ void CameraController::SetTargetSize(float size) {
 }
 
 bool CameraController::Moving() const {
-  return Object().LocalPosition() != OffsetPosition() || GetCamera().Size() != TargetSize();
+  return _focus != TargetPosition() || _sidebarShare != SidebarShareGoal() ||
+         GetCamera().Size() != TargetSize();
 }
+
+Vec2 CameraController::CanvasFocus() const { return {-_sidebarShare * kSidebarShift, 0}; }
 
 Routine CameraController::WaitForDoneMoving() {
   return WaitWhile([camera = Ref(this)] { return camera && camera->Moving(); });
@@ -59,7 +62,9 @@ void CameraController::MoveTarget(Vec2 movement) { JumpTo(TargetPosition() + mov
 
 void CameraController::JumpTo(Vec2 position) {
   SetTargetPosition(position);
-  Object().SetLocalPosition(OffsetPosition());
+  _focus = TargetPosition();
+  _sidebarShare = SidebarShareGoal();
+  Place();
 }
 
 void CameraController::SetSize(float newSize) {
@@ -69,17 +74,25 @@ void CameraController::SetSize(float newSize) {
 
 void CameraController::OnCreate() {
   SetSize(GetCamera().Size());
+  _focus = Object().LocalPosition();
   RequestUpdates();
 }
 
+// The target and the shift for the sidebar ease apart, so that the interface can follow the shift alone.
 void CameraController::OnUpdate() {
   if (!_targetLocked && !Input::Held(Key::Control)) ReadKeys();
-  Object().SetLocalPosition(Ease(Object().LocalPosition(), OffsetPosition(), kMoveRate));
+  _focus = Ease(_focus, TargetPosition(), kMoveRate);
+  _sidebarShare = Ease(_sidebarShare, SidebarShareGoal(), kMoveRate);
   GetCamera().SetSize(Ease(GetCamera().Size(), TargetSize(), kZoomRate));
+  Place();
 }
 
-Vec2 CameraController::OffsetPosition() const {
-  return TargetPosition() + Vec2{UseWorldOffset() ? kViewportOffset * GetCamera().ViewSize().x : 0, 0};
+float CameraController::SidebarShareGoal() const { return UseWorldOffset() ? 1 : 0; }
+
+// The canvas and the view differ in size only by the zoom.
+void CameraController::Place() {
+  const float worldPerCanvas = GetCamera().ViewSize().x / kCanvasSize.x;
+  Object().SetLocalPosition(_focus - CanvasFocus() * worldPerCanvas);
 }
 
 void CameraController::ReadKeys() {

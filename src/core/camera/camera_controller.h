@@ -28,6 +28,9 @@ class CameraController : public Component {
 
   bool Moving() const;
   Routine WaitForDoneMoving();
+  // Where on the canvas the view shows its target: the middle of the screen or, while the sidebar is open, of
+  // what it leaves free. It moves with the view.
+  Vec2 CanvasFocus() const;
 
   // Saves the view, and goes back to the one last saved. Popping returns the way back, to wait for.
   void PushState() { _cameraStates.push_back(_view); }
@@ -49,10 +52,14 @@ class CameraController : public Component {
     bool useWorldOffset = true;
   };
 
-  Vec2 OffsetPosition() const;
+  float SidebarShareGoal() const;
+  void Place();
   void ReadKeys();
 
   CameraState _view;
+  // Where the view is, and how much of the shift for the sidebar it has, on their ways to the target.
+  Vec2 _focus{0};
+  float _sidebarShare = 1;
   std::vector<CameraState> _cameraStates;
   bool _targetLocked = true;
 };

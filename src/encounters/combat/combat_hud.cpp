@@ -10,6 +10,7 @@
 #include "ui_kit/fader.h"
 #include "ui_kit/scaler.h"
 #include "ui_kit/theme.h"
+#include "ui_kit/tooltip.h"
 
 namespace bw {
 namespace {
@@ -21,6 +22,7 @@ constexpr float kBannerFadeTime = 0.2F;
 
 Widget& AddStats(Widget& topRow) {
   Widget& panel = kit::Panel(topRow, Sized(kFill, 100), InRow(5, Insets::Sides(22, 0)));
+  panel.Object().Add<TooltipGroup>();
   for (const StatBonusType stat : {StatBonusType::Strength, StatBonusType::Damage, StatBonusType::Armor}) {
     panel.Add<StatView>(std::string(EnumName(stat)), stat, Sized(104, 52));
   }

@@ -11,6 +11,7 @@
 #include "places/towns/town.h"
 #include "ui_kit/scaler.h"
 #include "ui_kit/theme.h"
+#include "ui_kit/tooltip.h"
 
 namespace bw {
 
@@ -18,6 +19,7 @@ TownHud::TownHud(Widget& topRow, Widget& stage, Widget& bottomRow) : _topRow(top
   _card = &kit::Panel(topRow, At(Anchor::TopLeft, {400, 200}, {12, -8}), Padded(Insets::All(22)));
   _mateInfoView = &_card->Add<MateInfoView>("MateInfo");
   _townInfoView = &_card->Add<TownInfoView>("TownInfo");
+  _card->Object().Add<TooltipGroup>();
   _titleText = &kit::Ribbon(topRow, "", At(Anchor::Right, {760, 0}, {-54, -4}));
 
   _plate = &bottomRow.Add<NamePlate>("Hero", Sized(400, kFill));

@@ -2,17 +2,18 @@
 
 #include "characters/player.h"
 #include "core/game_manager.h"
+#include "hud/action_bar.h"
 #include "hud/building/build_button.h"
-#include "hud/sidebar/sidebar.h"
 #include "ui_kit/sliding_panel.h"
 #include "ui_kit/theme.h"
+#include "ui_kit/tooltip.h"
 #include "world/nodes/node.h"
 
 namespace bw {
 namespace {
 
-// In the middle of the room that the sidebar leaves...
-const Frame kCentered = At(Anchor::Bottom, {kFit, kFit}, {-Sidebar::kWidth / 2, 6});
+// Under the middle of the view...
+const Frame kCentered = At(Anchor::Bottom, {kFit, kFit}, {0, 6});
 // ...unless the enter button needs that place, or there is only the tear-down to offer.
 const Frame kInCorner = At(Anchor::BottomLeft, {kFit, kFit}, {40, 6});
 
@@ -27,12 +28,18 @@ void BuildBar::OnCreate() {
   Image& panel = kit::Panel(*this, Sized(kFit, kFit), Padded(kPadding));
   _buttonRow = &panel.Add("BuildButtons", Sized(kFit, kFit), InRow(6));
   _titleText = &kit::Ribbon(panel, "", At(Anchor::Top, kRibbonSize, {0, 22}));
+  Object().Add<TooltipGroup>();
 
   _slidingPanel = &Object().Add<SlidingPanel>(SlideDirection::Down);
   // It may turn back half-way out, without ever having been hidden.
   _slidingPanel->OpenChanged.Subscribe(this, [this](bool open) {
     if (open) Rebuild();
   });
+  RequestUpdates();
+}
+
+void BuildBar::OnUpdate() {
+  if (GetFrame().anchor == kCentered.anchor) KeepUnderTheView(*this);
 }
 
 void BuildBar::Rebuild() {

@@ -25,6 +25,7 @@ class BuildBar : public Widget {
 
  protected:
   void OnCreate() override;
+  void OnUpdate() override;
 
  private:
   void Rebuild();

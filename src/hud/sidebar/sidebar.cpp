@@ -17,6 +17,7 @@
 #include "ui_kit/scaler.h"
 #include "ui_kit/sliding_panel.h"
 #include "ui_kit/theme.h"
+#include "ui_kit/tooltip.h"
 #include "world/nodes/node.h"
 
 namespace bw {
@@ -107,6 +108,7 @@ void Sidebar::OnCreate() {
   _nodeView = &panel.Add<NodeView>("Node View");
   _itemsOnGround = &panel.Add<ItemsOnNodeView>("Items On Ground");
   _generationText = &kit::Label(panel, "", kit::Heading(20), At(Anchor::Bottom, {240, 30}, {-5, 24}));
+  Object().Add<TooltipGroup>();
 
   _slidingPanel = &Object().Add<SlidingPanel>(SlideDirection::Right);
   Button& pushAside = kit::IconButton(*this, "icons/arrow", At(Anchor::BottomLeft, {44, 48}, {-16, 14}));
