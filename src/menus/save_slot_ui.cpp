@@ -87,6 +87,7 @@ void SaveSlotUI::OnCreate() {
   _deleteButton = &kit::IconButton(buttons, "icons/trash", Sized(62, 64));
   _deleteButton->Object().SetName("Delete " + std::to_string(_slotIndex));
   _deleteButton->Object().Add<Tooltip>("Delete Save Game");
+  Object().Add<TooltipGroup>(/*belowFirst=*/true);
   _deleteButton->Clicked.Subscribe(this, SoundEffectsController::UIButtonClicked);
   _deleteButton->Clicked.Subscribe(this, &SaveSlotUI::OnDeleteSlotClicked);
 }

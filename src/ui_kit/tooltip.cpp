@@ -84,7 +84,10 @@ void Tooltip::SetTerm(std::string term) {
 void Tooltip::Open() {
   if (_text.empty()) return;
   _speaking = this;
-  TooltipWindow::Open(KeptClear(), _textIsLocKey ? Localize(_text) : _text);
+  const TooltipGroup* group = Object().GetInParents<TooltipGroup>();
+  // Not under a finger, which would hide it.
+  const bool belowFirst = group && group->BelowFirst() && !GameControl::IsMobile();
+  TooltipWindow::Open(KeptClear(group), _textIsLocKey ? Localize(_text) : _text, belowFirst);
 }
 
 void Tooltip::OnCreate() {
@@ -104,9 +107,9 @@ void Tooltip::Close() {
 }
 
 // The widget and, when it belongs to a group, every picture and word of the group that shows.
-std::vector<Rect> Tooltip::KeptClear() const {
+std::vector<Rect> Tooltip::KeptClear(const TooltipGroup* group) const {
   std::vector<Rect> parts{Object().Get<Widget>()->CanvasRect()};
-  if (const TooltipGroup* group = Object().GetInParents<TooltipGroup>()) {
+  if (group) {
     for (const Widget* part : group->Object().GetAllInChildren<Widget>()) {
       const bool shows = dynamic_cast<const Image*>(part) || dynamic_cast<const Text*>(part);
       if (shows && part->IsActive()) parts.push_back(part->CanvasRect());
@@ -126,11 +129,11 @@ Routine Tooltip::TrackPress() {
 TooltipWindow::TooltipWindow()
     : Image(Sprites::Get("ui/panel_dark"), Free({kFit, kFit}), Padded(Insets::Sides(16, 11))) {}
 
-void TooltipWindow::Open(std::span<const Rect> parts, std::string text) {
+void TooltipWindow::Open(std::span<const Rect> parts, std::string text, bool belowFirst) {
   if (!_instance) return;
   _instance->_text->SetText(std::move(text));
   _instance->SetVisible(true);
-  _instance->Object().SetPosition(Placement(parts, _instance->Size()));
+  _instance->Object().SetPosition(Placement(parts, _instance->Size(), belowFirst));
 }
 
 void TooltipWindow::Close() {
@@ -140,8 +143,9 @@ void TooltipWindow::Close() {
 bool TooltipWindow::IsOpen() { return _instance && _instance->Visible(); }
 
 // A widget on its own has the window above it, or else beside it. A group has it off its long side: above or
-// below a bar, beside a column. Where nothing fits, it goes where there is the most room.
-Vec2 TooltipWindow::Placement(std::span<const Rect> parts, Vec2 size) {
+// below a bar, beside a column, or below first when it asks so. Where nothing fits, it goes where there is
+// the most room.
+Vec2 TooltipWindow::Placement(std::span<const Rect> parts, Vec2 size, bool belowFirst) {
   const Rect group = std::accumulate(parts.begin(), parts.end(), parts.front(), Joined);
   const Spot above = SpotOn(kAbove, parts, size);
   const Spot below = SpotOn(kBelow, parts, size);
@@ -149,7 +153,9 @@ Vec2 TooltipWindow::Placement(std::span<const Rect> parts, Vec2 size) {
   const Spot right = SpotOn(kRight, parts, size);
   const Spot* beside = left.room > right.room ? &left : &right;
   std::array order{&above, beside, &below};
-  if (parts.size() > 1) {
+  if (belowFirst) {
+    order = {&below, &above, beside};
+  } else if (parts.size() > 1) {
     order = group.Size().y > group.Size().x ? std::array{beside, &above, &below}
                                             : std::array{&above, &below, beside};
   }

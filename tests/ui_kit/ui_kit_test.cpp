@@ -9,6 +9,7 @@
 #include "hud/building/build_bar.h"
 #include "hud/fame_panel.h"
 #include "loot/loot_factory.h"
+#include "menus/save_slot_ui.h"
 #include "places/towns/town.h"
 #include "playtest/encounter_staging.h"
 #include "support/game_test.h"
@@ -244,6 +245,16 @@ TEST_F(TooltipInPlayTest, ATooltipLeavesItsControlAndTheLabelsBesideItInSight) {
   Teleport(town);
   EnterTown(*this);
   EXPECT_FALSE(Covers(TooltipOf("Trait1"), Scene::Find<MateInfoView>()->Object()));
+}
+
+// Above the bin it would cover the slot's figures, beside it the slot next door.
+TEST_F(TooltipInPlayTest, ASaveSlotsBinHasItsTooltipUnderTheSlot) {
+  Press(Key::Escape);
+  Click("Exit To Menu");
+  Click("Tap to Start");
+  const Rect window = TooltipOf("Delete 0");
+  EXPECT_LE(window.max.y, Scene::Find<SaveSlotUI>()->CanvasRect().min.y);
+  EXPECT_TRUE(kCanvasRect.Contains(window.min));
 }
 
 TEST_F(UiKitTest, EffectsEndOnTheirRestingValuesAndABounceOutlastsHiding) {
