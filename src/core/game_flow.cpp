@@ -15,6 +15,7 @@
 #include "hud/fame_panel.h"
 #include "hud/sidebar/open_sidebar_button.h"
 #include "hud/sidebar/sidebar.h"
+#include "loot/callouts/callout_host.h"
 #include "loot/loot_factory.h"
 #include "menus/settings_menu.h"
 #include "places/events/special_event_manager.h"
@@ -148,6 +149,8 @@ void GameFlow::StartWorld(WorldBase& world) {
   // The tutorial may end at any point of a turn. From here to the first turn nothing acts or moves.
   _encounterClosed.Cancel();
   _turns.Abandon();
+  // What is still on its way to the hero was won in the old world, and the new one's first save must hold it.
+  game.HudCalloutHost().LandAll();
   game.SetState(GameState::Initializing);
   game.GetWorld().Object().SetActive(false);
   TakeOffMap(player);

@@ -12,6 +12,11 @@
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "hud/sidebar/sidebar.h"
+#include "loot/callouts/callout_host.h"
+#include "loot/loot.h"
+#include "loot/loot_host.h"
+#include "loot/loot_producer.h"
+#include "loot/stat_bonus.h"
 #include "playtest/bot/tutorial_player.h"
 #include "support/game_test.h"
 #include "tutorial/goal_panel.h"
@@ -123,6 +128,41 @@ TEST(TutorialPlayTest, EveryLessonComesOnceOnEitherKindOfDevice) {
     }
     ExpectRealGame(driver);
   }
+}
+
+// The hero carries the tutorial's gold into the real game, also the tribute that is on its way when the last
+// town visit closes; and the slot holds the game as it was seen, even when the player leaves for the menu
+// straight away: the gold, the town's loot and the run totals.
+TEST_F(TutorialTest, TheRealGameIsSavedWithAllTheGoldTheTutorialGave) {
+  int tutorialGold = 0;
+  Game().GetEventView().GetEvent<TownEvent>().SequenceComplete.Subscribe(this, [&] {
+    tutorialGold = ThePlayer().Money();
+    for (const LootHost* host : ThePlayer().HostNode()->LootHosts()) {
+      const auto* bonus = dynamic_cast<const StatBonus*>(host->GetLoot().get());
+      if (bonus && bonus->Type() == StatBonusType::Money) tutorialGold += bonus->Value();
+    }
+  });
+  const auto seen = [] {
+    const Town& town = *ThePlayer().HomeTown();
+    std::vector<std::string> loot{town.Producer()->GetLoot() ? town.Producer()->GetLoot()->ToString() : "",
+                                  std::to_string(town.Producer()->YearsUntilSpawn())};
+    for (const LootHost* host : town.LootHosts()) loot.push_back(host->GetLoot()->ToString());
+    return std::tuple(ThePlayer().Name(), ThePlayer().Money(), loot, Game().Totals());
+  };
+  player.Play();
+  ExpectRealGame(*this);
+  WaitUntil("the loot on its way to the hero",
+            [] { return Game().HudCalloutHost().Object().GetAllInChildren<Callout>().empty(); });
+  EXPECT_EQ(ThePlayer().Money(), tutorialGold + Game().Totals().TotalMoney);
+  const auto before = seen();
+
+  Click("icons/pause");
+  Click("Exit To Menu");
+  Click("Tap to Start");
+  Click("Play 0");
+  WaitUntil("the game scene", GameManager::Exists);
+  Settle();
+  EXPECT_EQ(seen(), before);
 }
 
 // Each round plays one chance to skip further than the last; every other one is on a phone.

@@ -102,12 +102,29 @@ RoutineHandle CalloutHost::GiveToPlayer(LootPtr loot, const SceneObject* source)
   if (auto* bonus = dynamic_cast<StatBonus*>(loot.get())) bonus->RaiseGain(TradeBonus(ThePlayer()));
   if (!IsActive())
     return HandOver(Unwrap(loot, "Player received empty book while its gameobject is inactive."));
-  return StartRoutine(
-      Deliver(Unwrap(loot, "Player is getting an empty book."), source ? source : &ThePlayer().Object()));
+  // Those that were cut short have given nothing, and never will.
+  std::erase_if(_flights, [](const Flight& flight) { return !flight.routine.IsRunning(); });
+  loot = Unwrap(loot, "Player is getting an empty book.");
+  const int id = ++_lastFlight;
+  // Listed before it starts, as one that cannot be seen lands in its first step.
+  _flights.push_back({.id = id, .loot = loot, .routine = {}});
+  const RoutineHandle routine = StartRoutine(Deliver(loot, source ? source : &ThePlayer().Object(), id));
+  if (const auto flight = std::ranges::find(_flights, id, &Flight::id); flight != _flights.end())
+    flight->routine = routine;
+  return routine;
 }
 
-Routine CalloutHost::Deliver(LootPtr loot, Ref<const SceneObject> source) {
+void CalloutHost::LandAll() {
+  for (const Flight& flight : std::exchange(_flights, {})) {
+    if (!flight.routine.IsRunning()) continue;
+    flight.routine.Stop();
+    if (!IsBonus(*flight.loot, StatBonusType::None)) HandOver(flight.loot);
+  }
+}
+
+Routine CalloutHost::Deliver(LootPtr loot, Ref<const SceneObject> source, int flight) {
   co_await Fly(loot, source);
+  std::erase_if(_flights, [flight](const Flight& other) { return other.id == flight; });
   if (IsBonus(*loot, StatBonusType::None)) co_return;
   co_await HandOver(loot);
   co_await ClosePanelsOverEncounter();

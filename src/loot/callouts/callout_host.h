@@ -18,11 +18,23 @@ class CalloutHost : public Widget {
   // Shows the loot at `source`, or else at the hero, flies it to its slot on the HUD and only then gives it.
   // The routine includes any choice between traits. A pack stands for the first loot in it.
   RoutineHandle GiveToPlayer(LootPtr loot, const SceneObject* source = nullptr);
+  // Gives at once what is still on its way to the hero, and takes its callouts down.
+  void LandAll();
 
  private:
-  Routine Deliver(LootPtr loot, Ref<const SceneObject> source);
+  struct Flight {
+    int id;
+    LootPtr loot;
+    RoutineHandle routine;
+  };
+
+  Routine Deliver(LootPtr loot, Ref<const SceneObject> source, int flight);
   // The callout's part: from the source to the loot's slot, or back into the source for a bonus of nothing.
   Routine Fly(LootPtr loot, Ref<const SceneObject> source);
+
+  // The loot that has set off and not yet been given.
+  std::vector<Flight> _flights;
+  int _lastFlight = 0;
 };
 
 }  // namespace bw
