@@ -122,7 +122,7 @@ Routine QuestManager::PayRewards() {
     Game().GetToaster().Show({.title = Localize("Quest Complete!"),
                               .description = quest->GetName(),
                               .icon = LootFactory::GetIcon(StatBonusType::Fame),
-                              .iconText = std::to_string(fame),
+                              .iconText = FormatNumber(fame),
                               .showCheckmark = true});
     SoundEffectsController::Play(SoundType::FameBig);
     co_await Seconds(kCheerTime);

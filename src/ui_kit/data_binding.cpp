@@ -43,7 +43,7 @@ void DataBinding::FlashCompanion() {
 bool TextBinding::Show(const std::any& value) {
   std::string text;
   if (const int* number = std::any_cast<int>(&value)) {
-    text = std::to_string(*number);
+    text = FormatNumber(*number);
   } else if (const auto* string = std::any_cast<std::string>(&value)) {
     text = *string;
   } else if (value.has_value()) {

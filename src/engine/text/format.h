@@ -26,7 +26,10 @@ std::string Format(std::string_view pattern, const Args&... args) {
   return FormatList(pattern, list);
 }
 
-// A number as the player sees it: "12,500".
+// A number as the player sees it: "12,500". Every sum of gold or fame, and every price, is written so.
 inline std::string FormatNumber(int number) { return Format("{0:n0}", number); }
+
+// A gain or a loss: "+12,500", "-3", "0".
+inline std::string FormatSignedNumber(int number) { return (number > 0 ? "+" : "") + FormatNumber(number); }
 
 }  // namespace bw

@@ -58,7 +58,7 @@ void BuildButton::AddBadge() {
   Widget& badge = Face().Add(IsLocked() ? "LockImage" : "PriceImage", Sized(kFit, 24), InRow(3));
   badge.Add<Image>("Icon", IsLocked() ? LockIcon() : PriceIcon(), Sized(24, 24));
   Text& number = kit::Label(badge, "", kit::Body(18), Sized(kFit, kFit));
-  number.SetText(std::to_string(IsLocked() ? UnlockGeneration() : Price()));
+  number.SetText(IsLocked() ? std::to_string(UnlockGeneration()) : FormatNumber(Price()));
   if (!IsLocked() && ThePlayer().Money() < Price()) number.SetTextColor(kit::kBrick);
   _badgeScaler = &badge.Object().Add<Scaler>(kBadgePulse);
 }
@@ -76,7 +76,7 @@ void BuildButton::OnClicked() {
   } else if (ThePlayer().Money() < Price()) {
     game.GetToaster().Show({Localize("Not Enough Money"),
                             Localize("Not Enough Money Message", ThePlayer().Money(), Price()), PriceIcon(),
-                            std::to_string(Price())});
+                            FormatNumber(Price())});
   } else {
     Build();
   }

@@ -113,8 +113,8 @@ void ImprovementsPage::PopulateInfoUI(NodeType type, NodeType builtOn) {
     _descriptionText->SetText(Localize("Town Improvement Locked Message", blueprint.requiredGeneration));
     _lifespanText->SetText("?");
   } else {
-    _nameText->SetText(
-        fmt::format("{} | <color=yellow>{} {}</color>", name, blueprint.price, Localize("Gold")));
+    _nameText->SetText(fmt::format("{} | <color=yellow>{} {}</color>", name, FormatNumber(blueprint.price),
+                                   Localize("Gold")));
     _descriptionText->SetText(NodeFactory::GetDescription(type));
     _lifespanText->SetText(LifespanOf(type));
   }

@@ -1,5 +1,6 @@
 #include "hud/views/loot_view.h"
 
+#include "engine/text/format.h"
 #include "loot/stat_bonus.h"
 #include "ui_kit/data_binding.h"
 #include "ui_kit/scaler.h"
@@ -25,10 +26,13 @@ void LootView::SetTargetValue(const LootPtr& loot) {
   Object().Get<Tooltip>()->SetText(loot ? LootTooltip(*loot) : "");
 
   const auto* bonus = dynamic_cast<const StatBonus*>(loot.get());
-  _text->SetText(bonus ? std::to_string(bonus->Value()) : "");
+  _text->SetText(bonus ? FormatNumber(bonus->Value()) : "");
   if (!bonus) return;
   const bool years = bonus->Type() == StatBonusType::Lifespan;
-  _text->SetStyle(years ? kYearsStyle : kit::Outlined(20));
+  TextStyle style = years ? kYearsStyle : kit::Outlined(20);
+  // A sum is one word: it shrinks to the width of the slot rather than spill over its edges.
+  style.wrap = false;
+  _text->SetStyle(style);
   _text->SetFrame(years ? Overlay() : At(Anchor::Bottom, {kFill, 28}));
 }
 

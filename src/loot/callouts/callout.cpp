@@ -25,7 +25,7 @@ constexpr float kTextDrop = 0.24F;
 void Callout::SetContent(const Loot& loot) {
   SetIcon(loot.CalloutIcon());
   const auto* bonus = dynamic_cast<const StatBonus*>(&loot);
-  SetText(bonus ? Format("{0:+#;-#;0}", bonus->Value()) : "");
+  SetText(bonus ? FormatSignedNumber(bonus->Value()) : "");
   TextStyle style = LabelStyle();
   if (bonus && bonus->Type() == StatBonusType::Lifespan) {
     style.color = kit::kYearsBrown;
