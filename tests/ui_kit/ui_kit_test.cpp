@@ -279,13 +279,20 @@ TEST_F(UiKitTest, EffectsEndOnTheirRestingValuesAndABounceOutlastsHiding) {
   EXPECT_EQ(object.Scale(), Vec2(1));
 }
 
-// A label too long for its button goes on two lines rather than turn unreadable.
+// A label too long for its button goes on two lines rather than turn unreadable. Only a word wider than the
+// button at the smallest size shrinks under it, as far as it must.
 TEST_F(UiKitTest, AButtonsLabelNeverShrinksBelowTheSmallestTextAndStaysOnTheButton) {
-  for (const char* label : {"Como pez en el agua", "Grandmother's Ring", "Estrella de la arena"}) {
+  const std::pair<const char*, float> labels[] = {
+      {"Como pez en el agua", kit::kSmallestText},
+      {"Grandmother's Ring", kit::kSmallestText * 0.9F},
+      {"Estrella de la arena", kit::kSmallestText},
+  };
+  for (const auto& [label, smallest] : labels) {
     Button& button = kit::PlainButton(AddBox(), "", Sized(150, kit::kButtonSize.y));
     Text& text = kit::LabelOf(button);
     text.SetText(label);
-    EXPECT_GE(text.LaidOutStyle().size, kit::kSmallestText) << label;
+    EXPECT_GE(text.LaidOutStyle().size, smallest) << label;
+    EXPECT_EQ(text.LaidOut().LineCount(), 2) << label;
     const Rect letters = Rect::Around(text.CanvasRect().Center(), text.TextSize());
     EXPECT_TRUE(button.CanvasRect().Contains(letters.min) && button.CanvasRect().Contains(letters.max))
         << label;

@@ -10,6 +10,8 @@ constexpr float kLineHeight = 1.2F;
 constexpr float kShrinkStep = 0.95F;
 constexpr float kSmallestShare = 0.5F;
 constexpr float kSmallestSize = 10;
+// Under this a text would be no more than a smudge: a room that holds a word not even at this size is left.
+constexpr float kTiniestSize = 4;
 // Text that is given exactly the room that it asked for must still fit after rounding.
 constexpr float kSlack = 0.05F;
 
@@ -30,18 +32,22 @@ void TextBlock::Layout(std::string_view text, const TextStyle& style, Vec2 room)
   const float readable =
       style.minSize > 0 ? style.minSize : std::max(style.size * kSmallestShare, kSmallestSize);
   const float smallest = std::min(style.size, readable);
+  const float tiniest = std::min(style.size, kTiniestSize);
   for (bool wrap = style.wrap;;) {
-    const bool lastTry = _style.size <= smallest;
-    BreakLines(wrap ? room.x / _style.size : std::numeric_limits<float>::infinity(), lastTry);
+    BreakLines(wrap ? room.x / _style.size : std::numeric_limits<float>::infinity());
     // The letters of a lone line need none of the space that keeps lines apart.
     const float height = _lines.size() == 1 ? _style.size : _size.y;
     if (_size.x <= room.x && height <= room.y) break;
-    if (!lastTry) {
+    if (_style.size > smallest) {
       _style.size = std::max(smallest, _style.size * kShrinkStep);
     } else if (!wrap && style.minSize > 0) {
       // A line that may shrink no further is broken after all, and its lines are as large as they fit.
       wrap = true;
       _style.size = style.size;
+    } else if (_style.size > tiniest) {
+      // A word that no line holds, or lines that the room does not hold: smaller letters, but never a word
+      // cut in two, nor a line outside the room.
+      _style.size = std::max(tiniest, _style.size * kShrinkStep);
     } else {
       break;
     }
@@ -70,16 +76,16 @@ void TextBlock::Shape() {
   }
 }
 
-void TextBlock::BreakLines(float width, bool splitWords) {
+void TextBlock::BreakLines(float width) {
   _lines.clear();
   Line line;
-  std::optional<Line> upToSpace;  // the line as it would be if broken at its last space
-  float sinceSpace = 0;
-  std::size_t wordStart = 0;
+  std::optional<Line> upToBreak;  // the line as it would be if broken at its last space or hyphen
+  std::size_t afterBreak = 0;     // where the next line would then begin
+  float sinceBreak = 0;           // and how wide it would already be
   const auto finish = [&](const Line& finished, std::size_t next, float carried) {
     _lines.push_back(finished);
     line = {next, next, carried};
-    upToSpace.reset();
+    upToBreak.reset();
   };
 
   for (std::size_t i = 0; i < _letters.size(); ++i) {
@@ -90,22 +96,44 @@ void TextBlock::BreakLines(float width, bool splitWords) {
       continue;
     }
     if (letter.character == ' ') {
-      if (i > line.begin && _letters[i - 1].character != ' ') upToSpace = line;
-      wordStart = i + 1;
-      sinceSpace = 0;
-    } else {
-      if (upToSpace && line.width + letter.advance > width) finish(*upToSpace, wordStart, sinceSpace);
-      if (splitWords && i > line.begin && line.width + letter.advance > width)
-        finish({line.begin, i, line.width}, i, 0);
-      sinceSpace += letter.advance;
+      if (i > line.begin && _letters[i - 1].character != ' ') upToBreak = line;
+      afterBreak = i + 1;
+      sinceBreak = 0;
+      line.width += letter.advance;
+      continue;
     }
+    if (upToBreak && line.width + letter.advance > width) finish(*upToBreak, afterBreak, sinceBreak);
     line.width += letter.advance;
+    sinceBreak += letter.advance;
+    if (BreaksAfter(i) && i > line.begin) {
+      upToBreak = Line{line.begin, i + 1, line.width};
+      afterBreak = i + 1;
+      sinceBreak = 0;
+    }
   }
   line.end = _letters.size();
   if (!_letters.empty()) _lines.push_back(line);
 
   _size = {0, static_cast<float>(_lines.size()) * kLineHeight * _style.size};
   for (const Line& each : _lines) _size.x = std::max(_size.x, each.width * _style.size);
+}
+
+bool TextBlock::BreaksAfter(std::size_t index) const {
+  // Within a word, as in "Bartholomew-Winterbourne", but not in "-5" or "2-6".
+  constexpr char32_t kHyphen = 0x2010;
+  const char32_t character = _letters[index].character;
+  if ((character != '-' && character != kHyphen) || index == 0 || index + 1 == _letters.size()) return false;
+  const auto isLetter = [](char32_t each) { return each > ' ' && each != '-' && (each < '0' || each > '9'); };
+  return isLetter(_letters[index - 1].character) && isLetter(_letters[index + 1].character);
+}
+
+std::vector<std::u32string> TextBlock::Lines() const {
+  std::vector<std::u32string> lines;
+  for (const Line& line : _lines) {
+    std::u32string& shown = lines.emplace_back();
+    for (std::size_t i = line.begin; i < line.end; ++i) shown += _letters[i].character;
+  }
+  return lines;
 }
 
 void TextBlock::PlaceGlyphs() {

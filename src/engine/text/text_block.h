@@ -25,6 +25,7 @@ struct TextStyle {
   bool wrap = true;
   // Shrinking to fit stops at this size, and a text that would rather keep to one line then wraps after all.
   // With 0 it stops at half the size, but not under 10, and such a text stays on its line.
+  // Only a word that no line can hold at this size, or lines that the room cannot hold, shrink further.
   float minSize = 0;
 
   bool operator==(const TextStyle&) const = default;
@@ -40,12 +41,14 @@ struct PlacedGlyph {
 // Makes text from outside (a name that the player typed) show as it is, whatever mark-up it holds.
 std::string EscapeMarkup(std::string_view text);
 
-// UTF-8 text broken into lines. "<color=yellow>…</color>" and "<color=#rrggbbaa>" colour a stretch of it;
-// bytes that are not UTF-8 show as a replacement mark.
+// UTF-8 text broken into lines, at spaces and after hyphens but never inside a word.
+// "<color=yellow>…</color>" and "<color=#rrggbbaa>" colour a stretch of it; bytes that are not UTF-8 show as
+// a replacement mark.
 class TextBlock {
  public:
   // Wraps at `room.x`, and makes the letters smaller, as far as stays readable, until the text fits `room`.
-  // Either side of `room` may be infinite.
+  // A word longer than any line, or more lines than `room.y` holds, make them smaller still: the letters
+  // stay inside `room` unless it has next to no room at all. Either side of `room` may be infinite.
   void Layout(std::string_view text, const TextStyle& style, Vec2 room);
 
   // The width of the longest line, and the height of all. Lines are aligned within that width.
@@ -55,6 +58,8 @@ class TextBlock {
   const TextStyle& Style() const { return _style; }
   int LineCount() const { return static_cast<int>(_lines.size()); }
   std::span<const PlacedGlyph> Glyphs() const { return _glyphs; }
+  // What each line shows, without the spaces at which it was broken.
+  std::vector<std::u32string> Lines() const;
 
  private:
   // The widths of letters and lines are in shares of the text size, so that they hold at any size.
@@ -73,7 +78,9 @@ class TextBlock {
   };
 
   void Shape();
-  void BreakLines(float width, bool splitWords);
+  void BreakLines(float width);
+  // Whether a line may end after this letter, which is not a space.
+  bool BreaksAfter(std::size_t index) const;
   void PlaceGlyphs();
 
   std::string _text;

@@ -36,9 +36,11 @@ Vec2 Text::TextSize() const {
   return _block.Size();
 }
 
-const TextStyle& Text::LaidOutStyle() const {
+const TextStyle& Text::LaidOutStyle() const { return LaidOut().Style(); }
+
+const TextBlock& Text::LaidOut() const {
   Size();
-  return _block.Style();
+  return _block;
 }
 
 void Text::Draw(Painter& painter) const {

@@ -27,6 +27,8 @@ class Text : public Widget {
   // The size of the letters as laid out, and their style after any shrinking.
   Vec2 TextSize() const;
   const TextStyle& LaidOutStyle() const;
+  // All of the layout: the lines among others.
+  const TextBlock& LaidOut() const;
 
   void Draw(Painter& painter) const override;
 
