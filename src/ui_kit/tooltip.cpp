@@ -84,10 +84,7 @@ void Tooltip::SetTerm(std::string term) {
 void Tooltip::Open() {
   if (_text.empty()) return;
   _speaking = this;
-  const TooltipGroup* group = Object().GetInParents<TooltipGroup>();
-  // Not under a finger, which would hide it.
-  const bool belowFirst = group && group->BelowFirst() && !GameControl::IsMobile();
-  TooltipWindow::Open(KeptClear(group), _textIsLocKey ? Localize(_text) : _text, belowFirst);
+  TooltipWindow::Open(*this, _textIsLocKey ? Localize(_text) : _text);
 }
 
 void Tooltip::OnCreate() {
@@ -106,16 +103,19 @@ void Tooltip::Close() {
   TooltipWindow::Close();
 }
 
-// The widget and, when it belongs to a group, every picture and word of the group that shows.
-std::vector<Rect> Tooltip::KeptClear(const TooltipGroup* group) const {
+std::vector<Rect> Tooltip::KeptClear() const {
   std::vector<Rect> parts{Object().Get<Widget>()->CanvasRect()};
-  if (group) {
-    for (const Widget* part : group->Object().GetAllInChildren<Widget>()) {
-      const bool shows = dynamic_cast<const Image*>(part) || dynamic_cast<const Text*>(part);
-      if (shows && part->IsActive()) parts.push_back(part->CanvasRect());
-    }
+  if (const TooltipGroup* group = Object().GetInParents<TooltipGroup>()) {
+    std::ranges::copy(group->ShownParts(), std::back_inserter(parts));
   }
   return parts;
+}
+
+TooltipSide Tooltip::FirstSide() const {
+  const TooltipGroup* group = Object().GetInParents<TooltipGroup>();
+  if (!group || !group->BelowFirst()) return TooltipSide::Long;
+  // Not under a finger, which would hide it.
+  return GameControl::IsMobile() ? TooltipSide::Above : TooltipSide::Below;
 }
 
 Routine Tooltip::TrackPress() {
@@ -126,14 +126,28 @@ Routine Tooltip::TrackPress() {
   Close();
 }
 
+std::vector<Rect> TooltipGroup::ShownParts() const {
+  std::vector<Widget*> widgets = Object().GetAllInChildren<Widget>();
+  for (const Widget* joined : _joined) {
+    if (joined) std::ranges::copy(joined->Object().GetAllInChildren<Widget>(), std::back_inserter(widgets));
+  }
+  std::vector<Rect> parts;
+  for (const Widget* part : widgets) {
+    const bool shows = dynamic_cast<const Image*>(part) || dynamic_cast<const Text*>(part);
+    if (shows && part->IsActive()) parts.push_back(part->CanvasRect());
+  }
+  return parts;
+}
+
 TooltipWindow::TooltipWindow()
     : Image(Sprites::Get("ui/panel_dark"), Free({kFit, kFit}), Padded(Insets::Sides(16, 11))) {}
 
-void TooltipWindow::Open(std::span<const Rect> parts, std::string text, bool belowFirst) {
+void TooltipWindow::Open(const Tooltip& speaker, std::string text) {
   if (!_instance) return;
+  _instance->_speaker = &speaker;
   _instance->_text->SetText(std::move(text));
   _instance->SetVisible(true);
-  _instance->Object().SetPosition(Placement(parts, _instance->Size(), belowFirst));
+  _instance->Place();
 }
 
 void TooltipWindow::Close() {
@@ -143,9 +157,9 @@ void TooltipWindow::Close() {
 bool TooltipWindow::IsOpen() { return _instance && _instance->Visible(); }
 
 // A widget on its own has the window above it, or else beside it. A group has it off its long side: above or
-// below a bar, beside a column, or below first when it asks so. Where nothing fits, it goes where there is
-// the most room.
-Vec2 TooltipWindow::Placement(std::span<const Rect> parts, Vec2 size, bool belowFirst) {
+// below a bar, beside a column, or first on the side that the group asks for. Where nothing fits, it goes
+// where there is the most room.
+Vec2 TooltipWindow::Placement(std::span<const Rect> parts, Vec2 size, TooltipSide first) {
   const Rect group = std::accumulate(parts.begin(), parts.end(), parts.front(), Joined);
   const Spot above = SpotOn(kAbove, parts, size);
   const Spot below = SpotOn(kBelow, parts, size);
@@ -153,8 +167,10 @@ Vec2 TooltipWindow::Placement(std::span<const Rect> parts, Vec2 size, bool below
   const Spot right = SpotOn(kRight, parts, size);
   const Spot* beside = left.room > right.room ? &left : &right;
   std::array order{&above, beside, &below};
-  if (belowFirst) {
+  if (first == TooltipSide::Below) {
     order = {&below, &above, beside};
+  } else if (first == TooltipSide::Above) {
+    order = {&above, &below, beside};
   } else if (parts.size() > 1) {
     order = group.Size().y > group.Size().x ? std::array{beside, &above, &below}
                                             : std::array{&above, &below, beside};
@@ -170,6 +186,7 @@ void TooltipWindow::OnCreate() {
   _text = &kit::Label(*this, "", {.size = 18, .color = kit::kCream}, Sized(kFit, kFit));
   _text->SetMaxWidth(kMaxTextWidth);
   RequestUpdates();
+  RequestLateUpdates();
   SetVisible(false);
 }
 
@@ -178,6 +195,15 @@ void TooltipWindow::OnUpdate() {
       (IsTouched() && Input::Touches().front().phase == TouchPhase::Began)) {
     Close();
   }
+}
+
+// A bar that slides in under the mouse opens its tooltip on the way: the window keeps up with it.
+void TooltipWindow::OnLateUpdate() {
+  if (Visible()) Place();
+}
+
+void TooltipWindow::Place() {
+  if (_speaker) Object().SetPosition(Placement(_speaker->KeptClear(), Size(), _speaker->FirstSide()));
 }
 
 }  // namespace bw

@@ -1,16 +1,27 @@
+#include "characters/character_factory.h"
 #include "characters/hero.h"
 #include "characters/player.h"
 #include "core/game_manager.h"
+#include "core/saves/save_load_manager.h"
+#include "encounters/combat/buff_view.h"
+#include "encounters/combat/combat_event.h"
+#include "encounters/readout.h"
 #include "encounters/town/mate_info_view.h"
 #include "engine/base/time.h"
 #include "engine/scene/scene.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "hud/building/build_bar.h"
+#include "hud/building/build_button.h"
+#include "hud/building/tech_tree_window.h"
 #include "hud/fame_panel.h"
+#include "hud/town_info_view.h"
+#include "hud/views/loot_view.h"
 #include "loot/loot_factory.h"
 #include "menus/save_slot_ui.h"
 #include "places/towns/town.h"
+#include "playtest/bot/tutorial_player.h"
 #include "playtest/encounter_staging.h"
 #include "support/game_test.h"
 #include "ui_kit/data_binding.h"
@@ -210,16 +221,32 @@ TEST(TooltipPlacement, SlidesAlongItsWidgetToPassTheRestOfTheGroup) {
 }
 
 // The cases that players met.
-class TooltipInPlayTest : public GameTest {
+class TooltipInPlayTest : public AppTest {
  protected:
-  // Where the tooltip of the widget of that name shows when the mouse comes over it.
-  Rect TooltipOf(std::string_view name) {
-    WaitUntil(name, [&] { return FindReachable(name) != nullptr; });
-    Hover(*FindReachable(name));
-    EXPECT_TRUE(TooltipWindow::IsOpen()) << name;
+  using AppTest::AppTest;
+
+  // Where the tooltip of the widget shows when the mouse comes over it or, on a phone, a finger rests on it.
+  Rect TooltipOf(const Widget& widget) {
+    Hover(widget);
+    const Vec2 place = widget.CanvasRect().Center();
+    if (Options().mobile) {
+      Input::FeedTouch(0, place, true);
+      Wait(0.3F);
+    }
+    EXPECT_TRUE(TooltipWindow::IsOpen()) << widget.Object().Name();
     const Rect window = Scene::Find<TooltipWindow>()->CanvasRect();
+    if (Options().mobile) {
+      // Off the widget first, so as not to press it.
+      Input::FeedTouch(0, kCanvasRect.min, true);
+      Frames();
+      Input::FeedTouch(0, kCanvasRect.min, false);
+    }
     Hover(kCanvasRect.min);
     return window;
+  }
+  Rect TooltipOf(std::string_view name) {
+    WaitUntil(name, [&] { return FindReachable(name) != nullptr; });
+    return TooltipOf(*FindReachable(name));
   }
 
   // Whether the window covers a picture or a word below `object`.
@@ -229,9 +256,43 @@ class TooltipInPlayTest : public GameTest {
       return shows && widget->IsActive() && Overlap(window, widget->CanvasRect());
     });
   }
+
+  // Above the bin it would cover the slot's figures, beside it the slot next door, and on a phone, under it,
+  // the finger would hide it.
+  void ExpectEveryBinsTooltipClearOfTheSlots() {
+    StartGame();
+    Press(Key::Escape);
+    Click("Exit To Menu");
+    for (const int slot : {1, 2}) {
+      std::filesystem::copy_file(SaveLoadManager::SaveSlotPath(0), SaveLoadManager::SaveSlotPath(slot));
+    }
+    Click("Tap to Start");
+    for (const int slot : {0, 1, 2}) {
+      SCOPED_TRACE(slot);
+      const std::string name = "Delete " + std::to_string(slot);
+      WaitUntil(name, [&] { return FindReachable(name) != nullptr; });
+      const Widget& bin = *FindReachable(name);
+      const Rect window = TooltipOf(bin);
+      EXPECT_TRUE(kCanvasRect.Contains(window.min) && kCanvasRect.Contains(window.max));
+      for (const SaveSlotUI* card : Scene::Root().GetAllInChildren<SaveSlotUI>()) {
+        EXPECT_FALSE(Covers(window, card->Object()));
+      }
+      if (Options().mobile) {
+        EXPECT_GE(window.min.y, bin.CanvasRect().max.y);
+      } else {
+        EXPECT_LE(window.max.y, bin.Object().GetInParents<SaveSlotUI>()->CanvasRect().min.y);
+      }
+    }
+  }
+};
+
+class PhoneTooltipInPlayTest : public TooltipInPlayTest {
+ protected:
+  PhoneTooltipInPlayTest() : TooltipInPlayTest({.mobile = true}) {}
 };
 
 TEST_F(TooltipInPlayTest, ATooltipLeavesItsControlAndTheLabelsBesideItInSight) {
+  StartGame();
   const SceneObject& famePanel = GameManager::Instance().GetFamePanel().Object();
   for (const char* button : {"icons/quests", "icons/blueprints", "icons/pause"}) {
     EXPECT_FALSE(Covers(TooltipOf(button), famePanel)) << button;
@@ -247,14 +308,83 @@ TEST_F(TooltipInPlayTest, ATooltipLeavesItsControlAndTheLabelsBesideItInSight) {
   EXPECT_FALSE(Covers(TooltipOf("Trait1"), Scene::Find<MateInfoView>()->Object()));
 }
 
-// Above the bin it would cover the slot's figures, beside it the slot next door.
-TEST_F(TooltipInPlayTest, ASaveSlotsBinHasItsTooltipUnderTheSlot) {
-  Press(Key::Escape);
-  Click("Exit To Menu");
-  Click("Tap to Start");
-  const Rect window = TooltipOf("Delete 0");
-  EXPECT_LE(window.max.y, Scene::Find<SaveSlotUI>()->CanvasRect().min.y);
-  EXPECT_TRUE(kCanvasRect.Contains(window.min));
+// In the tutorial the bar comes up under the mouse that has just answered a lesson.
+TEST_F(TooltipInPlayTest, ATooltipOpenedAsItsBarSlidesInClearsTheBarOnceItStands) {
+  StartTutorial();
+  TutorialPlayer player(*this);
+  while (player.AwaitTurn() &&
+         !(MessageBox::IsOpenAndBlocking() && MessageBox::Current().title == Localize("BUILD LOCATIONS"))) {
+    player.Act();
+  }
+  Answer();
+  const BuildBar& bar = GameManager::Instance().GetBuildBar();
+  const auto district = [&]() -> const BuildButton* {
+    for (const BuildButton* button : bar.BuildButtons()) {
+      if (button->Object().Name() == "Build District") return button;
+    }
+    return nullptr;
+  };
+  WaitUntil("the bar comes up", [&] {
+    return bar.GetSlidingPanel().Open() && district() &&
+           district()->CanvasRect().Center().y > kCanvasRect.min.y + 10;
+  });
+  Hover(district()->CanvasRect().Center());
+  ASSERT_TRUE(TooltipWindow::IsOpen());
+  Wait(1);
+  EXPECT_FALSE(Covers(Scene::Find<TooltipWindow>()->CanvasRect(), bar.Object()));
+}
+
+TEST_F(TooltipInPlayTest, ATownsTraitInTheBookLeavesItsTributeAndTheHeadingInSight) {
+  StartGame();
+  TechTreeWindow& book = GameManager::Instance().GetTechTreeWindow();
+  book.OpenWindow(TechTreeWindow::kImprovementsPage);
+  Click("Book/Towns");
+  Click("Blueprint DarkCathedral");
+  const SceneObject& info = book.Object().GetInChildren<TownInfoView>()->Object();
+  for (const LootView* view : info.GetAllInChildren<LootView>()) {
+    if (view->IsActive()) EXPECT_FALSE(Covers(TooltipOf(*view), info)) << view->Object().Name();
+  }
+}
+
+// A fighter's things, in its stat panel, add their rows to the big number over its head.
+TEST_F(TooltipInPlayTest, AFightersThingLeavesItsStatPanelItsNumberAndItsRowsInSight) {
+  StartGame();
+  Character& troll = CharacterFactory::CreateFodder(CharacterType::Troll, 14);
+  for (Character* fighter : std::array<Character*, 2>{&ThePlayer(), &troll}) {
+    for (const EquipmentType thing :
+         {EquipmentType::Defender1, EquipmentType::Sword3, EquipmentType::Shield2}) {
+      fighter->ReceiveLoot(LootFactory::Create(thing));
+    }
+  }
+  const SceneObject& fight = StageFight(*this, troll).Object();
+  // Each side's rows, and the panel of its number.
+  std::vector<const SceneObject*> told;
+  for (const BuffViewHost* rows : fight.GetAllInChildren<BuffViewHost>()) told.push_back(&rows->Object());
+  for (const Readout* number : fight.GetAllInChildren<Readout>()) {
+    if (number->Object().Name() == "Action") told.push_back(number->Object().Parent());
+  }
+  int seen = 0;
+  for (const LootView* thing : fight.GetAllInChildren<LootView>()) {
+    const Character& owner = thing->CanvasRect().Center().x < 0 ? ThePlayer() : troll;
+    const std::string& slot = thing->Object().Name();
+    const auto index = ParseEnum<EquipmentSlot>(slot);
+    if (!index || !owner.GetEquipment()[static_cast<std::size_t>(ToInt(*index))]) continue;
+    SCOPED_TRACE(owner.Name() + " " + slot);
+    ++seen;
+    const Rect window = TooltipOf(*thing);
+    EXPECT_FALSE(Covers(window, *thing->Object().Parent()));
+    for (const SceneObject* part : told) {
+      const bool own = (part->Get<Widget>()->CanvasRect().Center().x < 0) == (&owner == &ThePlayer());
+      if (own) EXPECT_FALSE(Covers(window, *part)) << part->Name();
+    }
+  }
+  EXPECT_EQ(seen, 6);
+}
+
+TEST_F(TooltipInPlayTest, ASaveSlotsBinHasItsTooltipUnderTheSlot) { ExpectEveryBinsTooltipClearOfTheSlots(); }
+
+TEST_F(PhoneTooltipInPlayTest, ASaveSlotsBinHasItsTooltipAboveTheSlotOnAPhone) {
+  ExpectEveryBinsTooltipClearOfTheSlots();
 }
 
 TEST_F(UiKitTest, EffectsEndOnTheirRestingValuesAndABounceOutlastsHiding) {

@@ -42,6 +42,10 @@ void AddRolls(FighterHud& hud, Widget& stage, float side) {
   hud.strengthBuffs = &buffs.Add<BuffViewHost>("StrengthBuffs", StatBonusType::Strength);
   hud.damageBuffs = &buffs.Add<BuffViewHost>("DamageBuffs", StatBonusType::Damage);
   hud.armorBuffs = &buffs.Add<BuffViewHost>("ArmorBuffs", StatBonusType::Armor);
+  // A thing in the stat panel adds its rows to the fighter's big number: its tooltip leaves them in sight.
+  auto& group = *hud.stats->Object().Get<TooltipGroup>();
+  group.Join(dial);
+  group.Join(buffs);
 }
 
 }  // namespace

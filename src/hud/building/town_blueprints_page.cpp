@@ -36,6 +36,8 @@ void TownBlueprintsPage::AddInfoArea() {
   _buildingSetRow = &kit::Row(recipe, Sized(kFill, kBuildingSize), 6);
   _conditionText = &kit::Label(recipe, "", kit::Body(18), Fill());
   _townInfoView = &RightPage().Add<TownInfoView>("CraftingInfoFooter");
+  // At the foot of the page, under the recipe: its tooltips have the margin below to themselves.
+  _townInfoView->Object().Add<TooltipGroup>(/*belowFirst=*/true);
 }
 
 void TownBlueprintsPage::PopulateInfoUI(const TownType& type) {
