@@ -5,8 +5,10 @@
 #include "core/game_manager.h"
 #include "encounters/combat/combat_event.h"
 #include "encounters/event_view.h"
+#include "encounters/town/town_event.h"
 #include "loot/callouts/callout_host.h"
 #include "loot/loot_factory.h"
+#include "places/town_fixture.h"
 #include "playtest/encounter_staging.h"
 #include "support/game_test.h"
 #include "world/nodes/node.h"
@@ -183,6 +185,101 @@ TEST_F(CombatTest, AHeroWhoFallsEndsTheGame) {
   _enemy->SetDamage(500);
   Click("Attack");
   WaitUntil("the menu", [] { return !GameManager::Exists(); });
+}
+
+// A rival stands in the town, and the hero waits on the plot to its west.
+class RivalInTownTest : public TownFixture {
+ protected:
+  void SetUp() override {
+    TownFixture::SetUp();
+    Hero& rival = CharacterFactory::CreateHero(CharacterType::All, /*randomize=*/true);
+    TheTown().AddCharacter(rival, /*moveCharacter=*/true, /*initialize=*/true);
+    Teleport(Plot(0));
+    Settle();
+    _game = SaveLoadManager::SaveToBytes(Game());
+  }
+
+  static EventView& View() { return Game().GetEventView(); }
+  static CombatEvent& Fight() { return View().GetEvent<CombatEvent>(); }
+  static bool FightOpen() { return View().GetCurrentSequence() == &Fight() && Fight().Interactable(); }
+
+  // From the saved game, each time, so that every try meets the same rival.
+  void Restart() {
+    ASSERT_TRUE(TryLoad(_game));
+    Settle();
+    _rolls = 0;
+    Fight().RollStarted.Subscribe(this, [this] { ++_rolls; });
+  }
+
+  std::string _game;
+  int _rolls = 0;
+};
+
+// The rival fights the hero who steps into the town. An Enter pressed on the way, or held through the
+// opening with the keyboard repeating it, was meant for the map: the fight waits for a press of its own.
+TEST_F(RivalInTownTest, TheFightThatMeetsTheHeroWaitsForAnEnterOfItsOwn) {
+  struct Case {
+    const char* name;
+    std::function<void()> enterOnTheWay;
+  };
+  const auto press = [] {
+    Input::FeedKey(Key::Enter, true);
+    Input::FeedKey(Key::Enter, false);
+  };
+  const Case cases[] = {
+      {"with the step", [&] { press(); }},
+      {"as the fight slides in",
+       [&] {
+         WaitUntil("the fight", [] { return View().Active(); });
+         press();
+       }},
+      {"just before it opens",
+       [&] {
+         WaitUntil("the fight", [] { return View().Active(); });
+         Wait(0.45F);
+         press();
+       }},
+      {"held through the opening",
+       [&] {
+         Input::FeedKey(Key::Enter, true);
+         WaitUntil("the fight to open", [] {
+           Input::FeedKey(Key::Enter, true);
+           return FightOpen();
+         });
+         Wait(0.5F);
+         Input::FeedKey(Key::Enter, false);
+       }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    Restart();
+    Input::FeedKey(Key::Right, true);
+    Input::FeedKey(Key::Right, false);
+    each.enterOnTheWay();
+    WaitUntil("the fight to open", FightOpen);
+    Wait(0.5F);
+    EXPECT_TRUE(FightOpen());
+    EXPECT_EQ(_rolls, 0);
+
+    Press(Key::Enter);
+    EXPECT_EQ(_rolls, 1);
+  }
+}
+
+// Entering is not moving: the rival has no turn, and the town's own scene opens.
+TEST_F(RivalInTownTest, EnterOnTheRivalsTownOpensTheVisitAndNoFight) {
+  Restart();
+  Teleport(TheTown());
+  Settle();
+  ASSERT_EQ(ThePlayer().HostNode(), &TheTown());
+  ASSERT_GT(TheTown().Characters().size(), 1U);
+
+  Press(Key::Enter);
+  TownEvent& visit = View().GetEvent<TownEvent>();
+  WaitUntil("the visit to open", [&] { return visit.Interactable(); });
+  Wait(0.5F);
+  EXPECT_EQ(View().GetCurrentSequence(), &visit);
+  EXPECT_EQ(_rolls, 0);
 }
 
 }  // namespace

@@ -95,6 +95,54 @@ TEST_F(WidgetTest, KeysMoveTheFocusAndPressWithoutReachingTheGame) {
   EXPECT_EQ(Interface::Focused(), nullptr);
 }
 
+// The keyboard repeats a held key; a control that takes the focus while the key is down does not feel it
+// until the key is let go and pressed again. Within one screen a held key goes on working.
+TEST_F(WidgetTest, AKeyHeldAsTheFocusArrivesWaitsToBePressedAgain) {
+  Widget& row = canvas.Add("Row", Fill(), InRow(10));
+  Button& first = AddButton(row, "a");
+  AddButton(row, "b");
+  Button& last = AddButton(row, "c");
+  auto& slider = canvas.Add<Slider>("Slider", nullptr, At(Anchor::Top, {200, 30}));
+  slider.SetRange(1, 5, 1);
+  auto& field = canvas.Add<InputField>("Name", nullptr, TextStyle{}, 24, At(Anchor::Bottom, {200, 40}));
+  field.SetText("Ash");
+  const auto hold = [this](Key key) {
+    Input::FeedKey(key, true);
+    Frames();
+  };
+  const auto repeat = [this](Key key) {
+    for (int i = 0; i < 3; ++i) {
+      Input::FeedKey(key, true);
+      Frames();
+    }
+  };
+
+  hold(Key::Left);
+  last.Focus();
+  repeat(Key::Left);
+  EXPECT_EQ(Interface::Focused(), &last);
+  Input::FeedKey(Key::Left, false);
+  Press(Key::Left);
+  EXPECT_NE(Interface::Focused(), &last);
+
+  first.Focus();
+  hold(Key::Right);
+  repeat(Key::Right);
+  EXPECT_EQ(Interface::Focused(), &last);
+  slider.Focus();
+  repeat(Key::Right);
+  EXPECT_EQ(slider.Value(), 1);
+  Input::FeedKey(Key::Right, false);
+
+  hold(Key::Backspace);
+  field.Focus();
+  repeat(Key::Backspace);
+  EXPECT_EQ(field.GetText(), "Ash");
+  Input::FeedKey(Key::Backspace, false);
+  Press(Key::Backspace);
+  EXPECT_EQ(field.GetText(), "");
+}
+
 TEST_F(WidgetTest, ASliderFollowsThePointerInSteps) {
   auto& slider = canvas.Add<Slider>("Slider", nullptr, Sized(200, 30));
   slider.SetRange(1, 5, 1);

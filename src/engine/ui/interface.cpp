@@ -18,6 +18,8 @@ struct State {
   // Who would be clicked if the pointer came up now.
   Ref<Widget> pressed;
   Ref<Control> focused;
+  // For each key, the control that had the focus when it went down, or that it has moved the focus to.
+  std::array<Ref<Control>, kEnumCount<Key>> keyOwners;
 };
 
 State& TheState() {
@@ -103,6 +105,27 @@ Control* NextInOrder(const Control& from) {
   return current + 1 == controls.end() ? controls.front() : current[1];
 }
 
+// A key acts on the control it went down for. The keyboard repeats a held key, and a control that has taken
+// the focus since, such as a message that has popped up, waits until the key is pressed again.
+void ClaimKeys(Control* focused) {
+  auto& owners = TheState().keyOwners;
+  for (const Key key : kEnumValues<Key>) {
+    Ref<Control>& owner = owners[ToInt(key)];
+    if (Input::Pressed(key)) {
+      owner = focused;
+    } else if (Input::Typed(key) && owner.Get() != focused) {
+      Input::Consume(key);
+    }
+  }
+}
+
+// Keys that worked the old focus go on with the new one.
+void HandOverKeys(const Control* from, Control* to) {
+  for (Ref<Control>& owner : TheState().keyOwners) {
+    if (owner.Get() == from) owner = to;
+  }
+}
+
 bool TakeTyped(Key key) {
   const bool typed = Input::Typed(key);
   Input::Consume(key);
@@ -179,6 +202,7 @@ void Interface::DispatchPointer() {
 
 void Interface::DispatchKeys() {
   Control* focused = Focused();
+  ClaimKeys(focused);
   if (!focused || !Input::AnyKeyOrText() || !IsReachable(*focused)) return;
   if (focused->Interactable()) focused->OnKeys();
 
@@ -188,7 +212,10 @@ void Interface::DispatchKeys() {
   for (const auto& [key, direction] : kArrows) {
     if (TakeTyped(key)) next = Neighbor(*focused, direction);
   }
-  if (next) SetFocused(next);
+  if (next) {
+    HandOverKeys(focused, next);
+    SetFocused(next);
+  }
 
   const bool submitted = Input::Pressed(Key::Enter) || Input::Pressed(Key::Space);
   Input::Consume(Key::Enter);
