@@ -9,6 +9,8 @@
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "engine/text/localization.h"
+#include "engine/ui/control.h"
+#include "engine/ui/interface.h"
 #include "menus/main_menu.h"
 #include "menus/pause_menu.h"
 #include "menus/save_slot_ui.h"
@@ -138,6 +140,23 @@ TEST_F(MenuTest, SettingsAndTheLanguageTakeEffectAtOnceAndAreStored) {
   Await(MenuState::Settings);
   EXPECT_EQ(kit::LabelOf(static_cast<Control&>(*FindReachable("Credits"))).GetText(), "Créditos");
   EXPECT_FALSE(FindReachable("Website")) << "a button without a link";
+}
+
+TEST_F(MenuTest, TheFocusRingStaysOnTheLanguageChosenByPointerOrByKeys) {
+  OpenOptions();
+  Click("Language");
+  Await(MenuState::Languages);
+  const auto ringOn = [] { return Interface::Focused() ? Interface::Focused()->Object().Name() : ""; };
+  EXPECT_EQ(ringOn(), "en");
+  Click("es");
+  EXPECT_EQ(Localization::Language(), "es");
+  EXPECT_EQ(ringOn(), "es");
+  for (const Key key : {Key::Up, Key::Enter}) Press(key);
+  EXPECT_EQ(Localization::Language(), "en");
+  EXPECT_EQ(ringOn(), "en");
+  for (const Key key : {Key::Down, Key::Enter}) Press(key);
+  EXPECT_EQ(Localization::Language(), "es");
+  EXPECT_EQ(ringOn(), "es");
 }
 
 TEST_F(MenuTest, TheTitlesCloudsDriftBetweenTheSkyAndTheAppleTree) {
