@@ -157,6 +157,12 @@ TEST_F(MenuTest, TheFocusRingStaysOnTheLanguageChosenByPointerOrByKeys) {
   for (const Key key : {Key::Down, Key::Enter}) Press(key);
   EXPECT_EQ(Localization::Language(), "es");
   EXPECT_EQ(ringOn(), "es");
+
+  Click("Back");
+  Await(MenuState::Settings);
+  Click("Language");
+  Await(MenuState::Languages);
+  EXPECT_EQ(ringOn(), "es") << "where the panel opens";
 }
 
 TEST_F(MenuTest, TheTitlesCloudsDriftBetweenTheSkyAndTheAppleTree) {
