@@ -24,4 +24,10 @@ void LanguagesPanel::OnCreate() {
   }
 }
 
+void LanguagesPanel::OnShow() {
+  for (Toggle* toggle : Object().GetAllInChildren<Toggle>()) {
+    if (toggle->IsOn()) toggle->Focus();
+  }
+}
+
 }  // namespace bw

@@ -70,7 +70,7 @@ TEST_F(Particles, ALoopGoesOnAndKeepsWhatIsWrittenBack) {
   for (Particle& particle : wisps.Particles()) particle.startColor.a = 0;
   Wait(0.1);
   EXPECT_GT(faded(), count / 2);
-  Wait(60);
+  Wait(90);  // longer than a wisp of the title lives
   EXPECT_EQ(faded(), 0);
   EXPECT_EQ(std::ssize(wisps.Particles()), count);
 }

@@ -5,10 +5,13 @@
 #include "core/saves/save_load_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/render/graphic.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "engine/text/localization.h"
+#include "engine/ui/control.h"
+#include "engine/ui/interface.h"
 #include "menus/main_menu.h"
 #include "menus/pause_menu.h"
 #include "menus/save_slot_ui.h"
@@ -140,6 +143,29 @@ TEST_F(MenuTest, SettingsAndTheLanguageTakeEffectAtOnceAndAreStored) {
   EXPECT_FALSE(FindReachable("Website")) << "a button without a link";
 }
 
+TEST_F(MenuTest, TheFocusRingStaysOnTheLanguageChosenByPointerOrByKeys) {
+  OpenOptions();
+  Click("Language");
+  Await(MenuState::Languages);
+  const auto ringOn = [] { return Interface::Focused() ? Interface::Focused()->Object().Name() : ""; };
+  EXPECT_EQ(ringOn(), "en");
+  Click("es");
+  EXPECT_EQ(Localization::Language(), "es");
+  EXPECT_EQ(ringOn(), "es");
+  for (const Key key : {Key::Up, Key::Enter}) Press(key);
+  EXPECT_EQ(Localization::Language(), "en");
+  EXPECT_EQ(ringOn(), "en");
+  for (const Key key : {Key::Down, Key::Enter}) Press(key);
+  EXPECT_EQ(Localization::Language(), "es");
+  EXPECT_EQ(ringOn(), "es");
+
+  Click("Back");
+  Await(MenuState::Settings);
+  Click("Language");
+  Await(MenuState::Languages);
+  EXPECT_EQ(ringOn(), "es") << "where the panel opens";
+}
+
 TEST_F(MenuTest, TheTitlesCloudsDriftBetweenTheSkyAndTheAppleTree) {
   const auto depth = [](std::string_view name) {
     const SceneObject* object = Scene::Root().FindDescendant(name);
@@ -149,6 +175,36 @@ TEST_F(MenuTest, TheTitlesCloudsDriftBetweenTheSkyAndTheAppleTree) {
   };
   EXPECT_LT(depth("Backdrop"), depth("MenuCloudParticles"));
   EXPECT_LT(depth("MenuCloudParticles"), depth("Foreground"));
+}
+
+// The title's view is 12.8 world units wide: a hundred pixels each at 1280 by 720, 75 at 960 by 540.
+TEST_F(MenuTest, TheTitlesCloudsVisiblyDriftAcrossTheSkyAndNewOnesKeepComing) {
+  auto& clouds =
+      *dynamic_cast<ParticleSystem*>(Scene::Root().FindDescendant("MenuCloudParticles")->GetGraphic());
+  const auto positions = [&] {
+    std::vector<Vec2> all;
+    for (const Particle& particle : clouds.Particles()) all.push_back(particle.position);
+    return all;
+  };
+  constexpr float kEdge = 6.4F;
+  constexpr float kStep = 3;
+  float slowest = std::numeric_limits<float>::max();
+  std::vector<int> arrivalsByMinute(4);
+  std::vector<Vec2> before = positions();
+  for (float passed = 0; passed < 60 * arrivalsByMinute.size(); passed += kStep) {
+    Wait(kStep);
+    const std::vector<Vec2> after = positions();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      if (std::abs(before[i].x) < kEdge) slowest = std::min(slowest, after[i].x - before[i].x);
+      if (before[i].x < -kEdge && after[i].x >= -kEdge) ++arrivalsByMinute[static_cast<int>(passed / 60)];
+    }
+    before = after;
+  }
+  EXPECT_GT(slowest, 0.5F) << "in " << kStep << " s, to the right";
+  for (std::size_t minute = 0; minute < arrivalsByMinute.size(); ++minute) {
+    EXPECT_GE(arrivalsByMinute[minute], 3) << "clouds that drift in from the left in minute " << minute;
+  }
 }
 
 class HalloweenPhoneMenuTest : public MenuTest {

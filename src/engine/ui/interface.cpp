@@ -197,7 +197,12 @@ void Interface::DispatchPointer() {
   }
   if (!pointer.cameUp) return;
   state.pressed = nullptr;
-  if (stillOver) control ? control->Activate() : pressed.Clicked.Raise();
+  if (!stillOver) return;
+  if (!control) return pressed.Clicked.Raise();
+  // Where the keys work the screen too, the focus follows the pointer, so that the ring stays on what was
+  // chosen last. It moves first: what the click opens may take it on.
+  if (state.focused && control->Interactable()) state.focused = control;
+  control->Activate();
 }
 
 void Interface::DispatchKeys() {

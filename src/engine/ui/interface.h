@@ -16,6 +16,7 @@ class Interface {
 
   // The control that Enter and Space press, and from which the arrows and Tab move on. Those keys are then
   // consumed. Nothing has the focus unless a screen gives it (Control::Focus), and a hidden control loses it.
+  // While some control has it, a click hands it to the control clicked.
   static Control* Focused();
   static void SetFocused(Control* control);
 
