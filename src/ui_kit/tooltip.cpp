@@ -53,7 +53,8 @@ Spot SpotOn(Side side, std::span<const Rect> parts, Vec2 size) {
   const float start = side.sign > 0 ? target.max[along] : target.min[along];
   std::optional<Spot> nearest;
   for (float middle : middles) {
-    middle = std::clamp(middle, kCanvasRect.min[across] + half, kCanvasRect.max[across] - half);
+    // Off the edge of the screen by a gap, as off everything else.
+    middle = std::clamp(middle, kCanvasRect.min[across] + kGap + half, kCanvasRect.max[across] - kGap - half);
     float edge = start;
     for (const Rect& part : parts) {
       if (part.max[across] <= middle - half - kGap || part.min[across] >= middle + half + kGap) continue;

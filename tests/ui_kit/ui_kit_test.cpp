@@ -181,7 +181,8 @@ float Distance(const Rect& a, const Rect& b) {
 
 TEST(TooltipPlacement, GoesNextToWhatItExplainsFacingItAndStaysOnTheScreen) {
   const Vec2 size{300, 80};
-  const Rect middles{kCanvasRect.min + size / 2.F, kCanvasRect.max - size / 2.F};
+  // A gap from the edge of the screen, too.
+  const Rect middles{kCanvasRect.min + size / 2.F + 8.F, kCanvasRect.max - size / 2.F - 8.F};
   for (const float x : {-620.F, -300.F, 0.F, 300.F, 620.F}) {
     for (const float y : {-340.F, 0.F, 340.F}) {
       const Rect target = Rect::Around({x, y}, {40, 40});
